@@ -19,6 +19,8 @@ std::string ToUtf8(std::string_view ansi);
 // Empty when the code page has no code for it.
 std::optional<std::string> EncodeChar(char32_t character);
 bool IsLeadByte(unsigned char byte);
+// One byte per character: its single-byte code, or 0 for a character that has none.
+std::string SingleByteCodes(std::string_view utf8);
 // Number of code points of UTF-8 text.
 std::size_t CharacterCount(std::string_view utf8);
 // The first `count` code points of UTF-8 text.

@@ -1,0 +1,83 @@
+#include "app/client.h"
+
+#include "lobby/lobby.h"
+#include "net/connection.h"
+#include "net/keep_alive.h"
+#include "net/pump.h"
+#include "net/reconnection.h"
+#include "platform/lobby_link.h"
+#include "platform/process.h"
+#include "platform/socket.h"
+#include "props/prop_component.h"
+
+namespace quillon {
+namespace {
+
+constexpr int kPumpIntervalMs = 50;
+constexpr int kKeepAliveIntervalMs = 5000;
+constexpr int kReconnectCountdownMs = 1;
+constexpr int kReconnectAttemptMs = 3000;
+constexpr const char* kApplicationTitle = "Quillon";
+
+} // namespace
+
+Client::Client(Services platform) : services(platform) {
+    EventLoop& loop = services.loop;
+    TimerBong = loop.createTimer(kPumpIntervalMs, [this] { TimerBongTick(*this); });
+    TimerKeepAlive = loop.createTimer(kKeepAliveIntervalMs, [this] { KeepAliveTick(*this); });
+    TimerReconnect =
+        loop.createTimer(kReconnectCountdownMs, [this] { TimerReconnectTick(*this); });
+    TimerCount = loop.createTimer(kReconnectAttemptMs, [this] { TimerCountTick(*this); });
+    services.socket.setEvents({
+        .dataArrived = [this](std::span<const std::uint8_t> bytes) { OnSocketData(bytes); },
+        .connected = {},
+        .peerClosed = [this] { OnSocketPeerClosed(); },
+    });
+    scene.mainForm.setCaption(kApplicationTitle);
+}
+
+Client::~Client() {
+    services.socket.setEvents({});
+    services.lobby.setCodeHandler({});
+}
+
+std::string Client::applicationTitle() const { return kApplicationTitle; }
+
+void Client::Terminate() {
+    if (m_terminated)
+        return;
+    m_terminated = true;
+    for (Timer* timer : {TimerBong.get(), TimerKeepAlive.get(), TimerReconnect.get(),
+                         TimerCount.get()})
+        timer->setEnabled(false);
+    services.process.terminate();
+}
+
+void Client::OnSocketData(std::span<const std::uint8_t> bytes) {
+    if (m_terminated)
+        return;
+    if (net.GameDataMode)
+        TakeReceivedBytes(*this, bytes);
+    else
+        TakeProxyReply(*this, bytes);
+}
+
+void Client::OnSocketPeerClosed() { services.socket.close(); }
+
+void Client::OnLobbyCode(std::uint32_t code) {
+    if (!m_terminated)
+        LobbyWindowProc(*this, code);
+}
+
+void Client::MainFormUnload() {
+    services.lobby.setCodeHandler({});
+    if (props.loaded())
+        ShutDownPropPlugin(*this);
+    for (Form* form : scene.forms())
+        if (form != &scene.mainForm)
+            form->setLoaded(false);
+    scene.mainForm.setLoaded(false);
+    Terminate();
+}
+
+} // namespace quillon

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "app/launch_parameters.h"
+#include "net/connection.h"
+#include "net/net_state.h"
+#include "platform/event_loop.h"
+#include "platform/services.h"
+#include "props/prop_plugin.h"
+#include "rules/hand_rules.h"
+#include "rules/position_record.h"
+#include "scene/scene.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace quillon {
+
+// Values of the table between and during hands that several subsystems share.
+struct TableState {
+    float LayoutScaleX = 1.0F;
+    float LayoutScaleY = 1.0F;
+    std::int16_t HandBaseTop = 0;
+    // The clock count shared by the turn clock and the continue clock.
+    std::int16_t TurnTime = 0;
+    bool TableResetDone = false;
+    bool TableEntered = false;
+    bool AutoPlay = false;
+    std::int16_t DealCount = 0;
+    bool shuffleRunning = false;
+    // The window has the painted frame around the table (screens above 1024 x 768).
+    bool framed = false;
+};
+
+// One running table client: all of its state and the services it talks to. Nothing in the
+// core is global, so tests can run several clients side by side.
+class Client {
+public:
+    explicit Client(Services services);
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+    ~Client();
+
+    Services services;
+    Scene scene;
+
+    LaunchParameters launch;
+    bool OldFormatLine = false;
+    std::int32_t SeatWord = 0;
+    Packet LoginBuffer{};
+
+    NetState net;
+    PositionRecords custom;
+    HandRules rules;
+    TableState table;
+    PropPlugin props;
+    ProxyState proxy;
+    // Text typed into the chat line and waiting for the next chat packet.
+    std::string PendingChatText;
+
+    std::unique_ptr<Timer> TimerBong;
+    std::unique_ptr<Timer> TimerKeepAlive;
+    // The reconnection window's timers.
+    std::unique_ptr<Timer> TimerReconnect;
+    std::unique_ptr<Timer> TimerCount;
+
+    bool terminated() const { return m_terminated; }
+    // Ends the process; in tests it only marks the client, so callers return right after.
+    void Terminate();
+
+    // Events from the platform.
+    void MainFormLoad();
+    void MainFormUnload();
+    void OnSocketData(std::span<const std::uint8_t> bytes);
+    void OnSocketPeerClosed();
+    void OnLobbyCode(std::uint32_t code);
+
+    // The title of message boxes: the main window's caption.
+    std::string applicationTitle() const;
+    SeatFlag ownSeat() const { return custom[kLocalPosition].seat; }
+
+private:
+    bool m_terminated = false;
+};
+
+} // namespace quillon

@@ -1,0 +1,147 @@
+#include "app/launch_parameters.h"
+
+#include "platform/codepage.h"
+#include "protocol/message_type.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace quillon {
+namespace {
+
+constexpr int kFieldCount = 15;
+constexpr std::size_t kMaxProxyCredential = 255;
+constexpr std::size_t kLoginNameOffset = 16;
+constexpr std::size_t kLoginNameBytes = 16;
+constexpr std::size_t kLoginPasswordOffset = 32;
+constexpr std::size_t kLoginPasswordBytes = 228;
+constexpr std::size_t kLoginByte14 = 14;
+
+std::string_view TrimSpaces(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+// A whole number written in decimal, with an optional sign and fraction (rounded half to
+// even, as the system's integer conversion does); nothing else may follow.
+std::optional<double> ParseNumber(std::string_view text) {
+    text = TrimSpaces(text);
+    if (text.empty())
+        return std::nullopt;
+    std::string copy(text);
+    char* end = nullptr;
+    const double value = std::strtod(copy.c_str(), &end);
+    const bool plainDecimal =
+        copy.find_first_not_of("+-0123456789.") == std::string::npos && end == copy.c_str() + copy.size();
+    if (!plainDecimal || end == copy.c_str())
+        return std::nullopt;
+    return std::nearbyint(value);
+}
+
+template <typename Int> std::optional<Int> ParseInteger(std::string_view text) {
+    const auto value = ParseNumber(text);
+    if (!value || *value < std::numeric_limits<Int>::min() ||
+        *value > std::numeric_limits<Int>::max())
+        return std::nullopt;
+    return static_cast<Int>(*value);
+}
+
+// The leading numeric part of a text, 0 when there is none.
+double LeadingNumber(std::string_view text) {
+    std::string copy(TrimSpaces(text));
+    return std::strtod(copy.c_str(), nullptr);
+}
+
+bool StoreField(int field, std::string_view value, LaunchParameters& p) {
+    switch (field) {
+    case 1: p.AccountName = value; return true;
+    case 2: p.AccountPassword = value; return true;
+    case 3: p.ServerHost = value; return true;
+    case 5: p.LocationText = value; return true;
+    case 7: p.ProxyHost = value; return true;
+    case 11: p.CustomLobby = LeadingNumber(value) == 1; return true;
+    case 12: p.LobbyTitle = value; return true;
+    case 13: p.WindowCaption = value; return true;
+    case 9:
+    case 10: {
+        const std::size_t length = codepage::CharacterCount(value);
+        if (length > kMaxProxyCredential)
+            return false;
+        (field == 9 ? p.ProxyUser : p.ProxyPassword) = value;
+        (field == 9 ? p.ProxyUserLength : p.ProxyPasswordLength) = static_cast<std::uint8_t>(length);
+        return true;
+    }
+    default: {
+        const auto number = ParseInteger<std::int16_t>(value);
+        if (!number)
+            return false;
+        std::int16_t* targets[] = {nullptr, nullptr, nullptr, nullptr, &p.ServerPort, nullptr,
+                                   &p.ProxyType, nullptr, &p.ProxyPort, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr, &p.Prop_swicth, &p.Reserved};
+        *targets[field] = *number;
+        return true;
+    }
+    }
+}
+
+// Writes text one byte per character; false when a character has no single-byte code or the
+// text does not fit the field.
+bool PutSingleByteText(Packet& packet, std::size_t at, std::size_t maxBytes,
+                       std::string_view utf8) {
+    const std::string bytes = codepage::SingleByteCodes(utf8);
+    if (bytes.size() > maxBytes || bytes.find('\0') != std::string::npos)
+        return false;
+    std::copy(bytes.begin(), bytes.end(), packet.begin() + static_cast<std::ptrdiff_t>(at));
+    return true;
+}
+
+} // namespace
+
+ParsedCommandLine ParseCommandLine(std::string_view commandLine) {
+    ParsedCommandLine result;
+    std::string_view rest = TrimSpaces(commandLine);
+    if (rest.empty()) {
+        result.empty = true;
+        return result;
+    }
+    result.OldFormatLine = rest.back() != '$';
+    for (int field = 1; field <= kFieldCount; ++field) {
+        const auto dollar = rest.find('$');
+        if (dollar == std::string_view::npos)
+            break;
+        const std::string_view value = rest.substr(0, dollar);
+        rest.remove_prefix(dollar + 1);
+        if (!StoreField(field, value, result.parameters)) {
+            result.failed = true;
+            return result;
+        }
+        if (field == 12)
+            result.lobbyTitleKnown = true;
+        if (field == 5 && result.OldFormatLine) {
+            const auto seatWord = ParseInteger<std::int32_t>(rest);
+            if (!seatWord) {
+                result.failed = true;
+                return result;
+            }
+            result.SeatWord = *seatWord;
+        }
+    }
+    return result;
+}
+
+std::optional<Packet> BuildLoginBuffer(const LaunchParameters& parameters) {
+    Packet packet = MakePacket(message::Login, 0);
+    packet[kLoginByte14] = 1;
+    if (!PutSingleByteText(packet, kLoginNameOffset, kLoginNameBytes, parameters.AccountName) ||
+        !PutSingleByteText(packet, kLoginPasswordOffset, kLoginPasswordBytes,
+                           parameters.AccountPassword))
+        return std::nullopt;
+    return packet;
+}
+
+} // namespace quillon

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "protocol/packet.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quillon {
+
+// The fifteen "$"-terminated fields of the lobby's command line.
+struct LaunchParameters {
+    std::string AccountName;
+    std::string AccountPassword;
+    std::string ServerHost;
+    std::int16_t ServerPort = 0;
+    std::string LocationText;
+    std::int16_t ProxyType = 0;
+    std::string ProxyHost;
+    std::int16_t ProxyPort = 0;
+    std::string ProxyUser;
+    std::string ProxyPassword;
+    std::uint8_t ProxyUserLength = 0;
+    std::uint8_t ProxyPasswordLength = 0;
+    bool CustomLobby = false;
+    std::string LobbyTitle;
+    std::string WindowCaption;
+    std::int16_t Prop_swicth = 0;
+    std::int16_t Reserved = 0;
+};
+
+constexpr int kProxyDirect = 0;
+constexpr int kProxySocks5 = 5;
+constexpr std::string_view kDefaultLobbyTitle = "Corvane";
+
+// What parsing the command line found. The lobby title is known as soon as field 12 is read,
+// so a failure after that point can still hand control back to the lobby.
+struct ParsedCommandLine {
+    LaunchParameters parameters;
+    bool OldFormatLine = false;
+    // The seat word of the older form (user record 0), when the line is of that form.
+    std::optional<std::int32_t> SeatWord;
+    bool empty = false;
+    bool failed = false;
+    bool lobbyTitleKnown = false;
+};
+
+ParsedCommandLine ParseCommandLine(std::string_view commandLine);
+
+// The login request: account and password one byte per character, nothing else set.
+// Empty when a character of either has no single-byte code.
+std::optional<Packet> BuildLoginBuffer(const LaunchParameters& parameters);
+
+} // namespace quillon

@@ -1,0 +1,92 @@
+#include "app/leave_table.h"
+
+#include "actions/action_buttons.h"
+#include "app/client.h"
+#include "net/pump.h"
+#include "platform/process.h"
+#include "platform/socket.h"
+#include "protocol/message_type.h"
+#include "protocol/sysmsg.h"
+
+#include <cstdio>
+
+namespace quillon {
+namespace {
+
+constexpr int kLeaveWaitMs = 400;
+constexpr int kLeaveWaitAfterReconnectMs = 800;
+constexpr int kKeepAliveIntervalMs = 5000;
+constexpr int kSocketCloseWaitMs = 10;
+constexpr int kSocketCloseLimitMs = 2000;
+constexpr std::uint8_t kLeaving = 0;
+
+void StopTableTimers(Client& client) {
+    client.net.duties.disableAll();
+    StopPump(client);
+    client.TimerKeepAlive->setEnabled(false);
+}
+
+void HideShuffle(Client& client) {
+    MainForm& form = client.scene.mainForm;
+    client.table.shuffleRunning = false;
+    form.LblShuffle.setVisible(false);
+    form.ImgShuffle.setVisible(false);
+}
+
+} // namespace
+
+void LeaveTable(Client& client) {
+    Packet notice = MakePacket(message::ReadyOrLeave, client.ownSeat());
+    notice[packet_offset::kSubCode] = kLeaving;
+    StopTableTimers(client);
+    client.net.duties.Disconnect_Flag.counter = 0;
+    if (client.services.socket.isConnected())
+        client.services.socket.write(notice);
+    client.services.loop.wait(client.net.Reconnected ? kLeaveWaitAfterReconnectMs : kLeaveWaitMs);
+    client.net.g_bCanRecon = false;
+    HideShuffle(client);
+    client.scene.mainForm.WebBrowser2.setVisible(false);
+}
+
+void ReturnToLobby(Client& client) {
+    client.net.HandInProgress = false;
+    StopTableTimers(client);
+    client.TimerKeepAlive->setInterval(kKeepAliveIntervalMs);
+    client.net.HoldPlayerLeft = false;
+
+    ClearSysmsg(client, 0);
+    ClearSysmsg(client, 1);
+    client.services.socket.close();
+    client.net.LoginPending = false;
+    for (int waited = 0; client.services.socket.isConnected() && waited < kSocketCloseLimitMs;
+         waited += kSocketCloseWaitMs)
+        client.services.loop.wait(kSocketCloseWaitMs);
+
+    MainForm& form = client.scene.mainForm;
+    for (std::size_t p = 0; p < kPositionCount; ++p) {
+        form.Tou[p].setPicture(Control::kNoPicture);
+        form.Nid[p].setCaption({});
+        form.Cash[p].setCaption({});
+        form.Level[p].setCaption({});
+        form.Speak[p].setVisible(false);
+        form.OK[p].setVisible(false);
+        client.custom[p].name.clear();
+        client.custom[p].seat = 0;
+    }
+    for (std::size_t i = 0; i < form.btnJiaofen.size(); ++i)
+        form.btnJiaofen[i].setVisible(false);
+    std::remove((client.services.process.programFolder() + "/info.cv").c_str());
+
+    form.Time_Img.setVisible(false);
+    form.Number.setVisible(false);
+    form.setWindowState(WindowState::Minimised);
+    for (Form* window : {static_cast<Form*>(&client.scene.frmOtherExit), &client.scene.frmExit,
+                         &client.scene.frmzhuse, &client.scene.frmSpeakScore})
+        window->setLoaded(false);
+    SetActionButtonPicture(client, kStartButton, kStartButtonReadyPicture);
+    client.table.TableEntered = true;
+}
+
+void ResetPositionRecords(Client& client) { client.custom = PositionRecords{}; }
+
+} // namespace quillon

@@ -1,0 +1,119 @@
+#include "app/client.h"
+#include "lobby/lobby.h"
+#include "net/connection.h"
+#include "net/pump.h"
+#include "platform/codepage.h"
+#include "platform/dialogs.h"
+#include "platform/lobby_link.h"
+#include "platform/process.h"
+#include "protocol/sysmsg.h"
+#include "table/layout_scale.h"
+
+namespace quillon {
+namespace {
+
+constexpr const char* kWarningTitle = "警告";
+constexpr int kSmallLocationFont = 10;
+constexpr int kLongLocationShrink = 2;
+constexpr std::size_t kLongLocation = 10;
+
+void ShowLocation(Client& client, const std::string& text) {
+    Control& label = client.scene.mainForm.Location;
+    if (client.table.LayoutScaleX < 1.0F)
+        label.setFontSize(kSmallLocationFont);
+    if (codepage::CharacterCount(text) > kLongLocation)
+        label.setFontSize(label.fontSize() - kLongLocationShrink);
+    label.setCaption(text);
+}
+
+// A start-up failure hands control back to the lobby when its title is known, silently.
+void FailStartup(Client& client, bool lobbyTitleKnown) {
+    if (lobbyTitleKnown && !RestoreLobby(client))
+        return;
+    client.Terminate();
+}
+
+void PrepareTable(Client& client) {
+    MainForm& form = client.scene.mainForm;
+    client.table.AutoPlay = false;
+    form.Ima_ZHS1.setVisible(false);
+    SizeWindowAndScale(client);
+    client.net.duties.disableAll();
+    client.table.TableEntered = true;
+    client.rules.Reset();
+    client.table.shuffleRunning = false;
+    form.LblShuffle.setVisible(false);
+    form.ImgShuffle.setVisible(false);
+}
+
+// Reads the command line into the launch parameters; false when start-up must end.
+bool ReadCommandLine(Client& client, bool& lobbyTitleKnown) {
+    const ParsedCommandLine parsed = ParseCommandLine(client.services.process.commandLine());
+    client.launch = parsed.parameters;
+    client.OldFormatLine = parsed.OldFormatLine;
+    lobbyTitleKnown = parsed.lobbyTitleKnown;
+    if (parsed.empty) {
+        client.services.dialogs.messageBox("本游戏需从游戏大厅中启动！", kWarningTitle);
+        client.Terminate();
+        return false;
+    }
+    if (parsed.failed) {
+        FailStartup(client, lobbyTitleKnown);
+        return false;
+    }
+    ShowLocation(client, client.launch.LocationText);
+    client.SeatWord = parsed.SeatWord.value_or(0);
+    return true;
+}
+
+void Connect(Client& client) {
+    if (client.launch.ProxyType == kProxyDirect) {
+        StartDirectConnection(client);
+    } else if (client.launch.ProxyType == kProxySocks5) {
+        client.net.duties.Login.disable();
+        ConnectToSock5Server(client);
+    }
+}
+
+} // namespace
+
+void Client::MainFormLoad() {
+    net.HoldPlayerLeft = false;
+    scene.mainForm.WebBrowser2.setVisible(false);
+    net.resetRings();
+    if (services.process.anotherInstanceRunning()) {
+        services.dialogs.messageBox("Quillon已经运行！", kWarningTitle);
+        Terminate();
+        return;
+    }
+    PrepareTable(*this);
+
+    bool lobbyTitleKnown = false;
+    if (!ReadCommandLine(*this, lobbyTitleKnown))
+        return;
+    ClearSysmsg(*this, 0);
+    AddSysmsg(*this, 0, "正在连接服务器...");
+    StopPump(*this);
+    net.GameDataMode = true;
+    const auto login = BuildLoginBuffer(launch);
+    if (!login) {
+        FailStartup(*this, lobbyTitleKnown);
+        return;
+    }
+    LoginBuffer = *login;
+    Connect(*this);
+    if (m_terminated)
+        return;
+
+    if (launch.CustomLobby)
+        scene.mainForm.setCaption(launch.WindowCaption);
+    else
+        launch.LobbyTitle = std::string(kDefaultLobbyTitle);
+    if (!RestoreLobby(*this))
+        return;
+    scene.mainForm.setVisible(true);
+    custom[kLocalPosition].seat = 0;
+    services.lobby.setCodeHandler([this](std::uint32_t code) { OnLobbyCode(code); });
+}
+
+} // namespace quillon

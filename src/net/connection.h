@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace quillon {
+
+class Client;
+
+// The SOCKS5 handshake's progress (`ProxyStage`).
+enum class ProxyStage : std::uint8_t {
+    Idle = 0,
+    GreetingToSend = 1,
+    GreetingSent = 2,
+    CredentialsToSend = 3,
+    CredentialsSent = 4,
+    ConnectToSend = 5,
+    ConnectSent = 6,
+};
+
+struct ProxyState {
+    static constexpr std::size_t kReplyBufferSize = 1024;
+    ProxyStage stage = ProxyStage::Idle;
+    std::array<std::uint8_t, kReplyBufferSize> ProxyReplyBuffer{};
+    std::size_t writeIndex = 0;
+    std::size_t readIndex = 0;
+};
+
+// Connects straight to the game server; the pump's Login duty sends the login once it is up.
+void StartDirectConnection(Client& client);
+// Opens the game connection through the SOCKS5 proxy; returns once the greeting is sent.
+void ConnectToSock5Server(Client& client);
+// Bytes that arrive while the proxy handshake runs.
+void TakeProxyReply(Client& client, std::span<const std::uint8_t> bytes);
+// The lobby starts the next stay at a table with the same launch parameters.
+void StartNextStay(Client& client);
+
+} // namespace quillon

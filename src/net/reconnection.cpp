@@ -1,0 +1,92 @@
+#include "net/reconnection.h"
+
+#include "app/client.h"
+#include "app/leave_table.h"
+#include "lobby/lobby.h"
+#include "net/connection.h"
+#include "platform/socket.h"
+#include "protocol/message_type.h"
+#include "protocol/sysmsg.h"
+#include "table/table_reset.h"
+
+namespace quillon {
+namespace {
+
+constexpr std::int16_t kMaxAttempts = 20;
+constexpr std::size_t kTokenOffset = 268;
+
+void MakeAttempt(Client& client) {
+    ClearSysmsg(client, 0);
+    ClearSysmsg(client, 1);
+    AddSysmsg(client, 0, "正在重新连接服务器...");
+    BuildReconnectRequest(client);
+    client.net.GameDataMode = true;
+    client.services.socket.close();
+    if (client.launch.ProxyType == kProxyDirect) {
+        // Bytes of a packet cut short by the drop would misalign every packet after it.
+        client.net.ReceiveRing.reset();
+        client.services.socket.connect(client.launch.ServerHost,
+                                       static_cast<std::uint16_t>(client.launch.ServerPort));
+        client.net.duties.Login.enable();
+    } else if (client.launch.ProxyType == kProxySocks5) {
+        client.net.duties.Login.disable();
+        ConnectToSock5Server(client);
+    }
+}
+
+void GiveUp(Client& client) {
+    client.scene.mainForm.setWindowState(WindowState::Minimised);
+    if (!RestoreLobby(client))
+        return;
+    ReturnToLobby(client);
+    ResetPositionRecords(client);
+    ResetTable(client);
+    client.TimerCount->setEnabled(false);
+    OtherExitForm& notice = client.scene.frmOtherExit;
+    notice.Label1.setCaption("网络已断开,请退出大厅重新登陆游戏");
+    notice.centreOver(client.scene.mainForm);
+    notice.setTopmost(true);
+    notice.setVisible(true);
+}
+
+} // namespace
+
+void BuildReconnectRequest(Client& client) {
+    Packet& request = client.LoginBuffer;
+    request[packet_offset::kType] = message::Reconnect;
+    std::copy_n(client.net.ServerStamp.begin(), 2, request.begin() + packet_offset::kStamp);
+    PutI32le(request, kTokenOffset, client.net.ReconnectToken);
+}
+
+void StartReconnection(Client& client) {
+    client.scene.frmReconnect.setLoaded(true);
+    client.net.reconnect = ReconnectState{};
+    client.TimerReconnect->setEnabled(true);
+    client.TimerCount->setEnabled(false);
+}
+
+void TimerReconnectTick(Client& client) {
+    ReconnectState& state = client.net.reconnect;
+    if (--state.countdown >= 1)
+        return;
+    client.TimerReconnect->setEnabled(false);
+    state.countdown = 0;
+    client.TimerCount->setEnabled(true);
+}
+
+void TimerCountTick(Client& client) {
+    ReconnectState& state = client.net.reconnect;
+    if (client.services.socket.isConnected()) {
+        client.TimerCount->setEnabled(false);
+        client.scene.frmReconnect.setLoaded(false);
+    } else if (state.ReconnectAttempts > kMaxAttempts) {
+        GiveUp(client);
+    } else if (client.net.HandInProgress) {
+        ++state.ReconnectAttempts;
+        MakeAttempt(client);
+    } else {
+        client.TimerCount->setEnabled(false);
+    }
+}
+
+} // namespace quillon

@@ -1,0 +1,169 @@
+#include "platform/profile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+namespace quillon::profile {
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// Writes to a temporary file first, so a failed write never leaves half a file behind.
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        for (const auto& line : lines)
+            out << line << "\r\n";
+        out.flush();
+        if (!out) {
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string_view> SectionName(std::string_view line) {
+    line = Trim(line);
+    if (line.size() < 2 || line.front() != '[')
+        return std::nullopt;
+    const auto close = line.find(']');
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    return Trim(line.substr(1, close - 1));
+}
+
+struct KeyLine {
+    std::string_view key;
+    std::string_view value;
+};
+
+std::optional<KeyLine> ParseKeyLine(std::string_view line) {
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    return KeyLine{Trim(line.substr(0, equals)), Trim(line.substr(equals + 1))};
+}
+
+// The lines [begin, end) of a section's body; begin is the header line's index or npos.
+struct SectionSpan {
+    std::size_t header = std::string::npos;
+    std::size_t end = 0;
+};
+
+SectionSpan FindSection(const std::vector<std::string>& lines, std::string_view section) {
+    SectionSpan span;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto name = SectionName(lines[i]);
+        if (!name)
+            continue;
+        if (span.header != std::string::npos) {
+            span.end = i;
+            return span;
+        }
+        if (SameName(*name, Trim(section)))
+            span.header = i;
+    }
+    span.end = lines.size();
+    return span;
+}
+
+std::string_view Unquote(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+} // namespace
+
+std::string GetString(const std::string& path, std::string_view section, std::string_view key,
+                      std::string_view fallback) {
+    const auto lines = ReadLines(path);
+    const auto span = FindSection(lines, section);
+    if (span.header == std::string::npos)
+        return std::string(fallback);
+    for (std::size_t i = span.header + 1; i < span.end; ++i) {
+        const auto entry = ParseKeyLine(lines[i]);
+        if (entry && SameName(entry->key, Trim(key)))
+            return std::string(Unquote(entry->value));
+    }
+    return std::string(fallback);
+}
+
+bool WriteString(const std::string& path, std::string_view section, std::string_view key,
+                 std::optional<std::string_view> value) {
+    auto lines = ReadLines(path);
+    auto span = FindSection(lines, section);
+    if (span.header == std::string::npos) {
+        if (!value)
+            return true;
+        lines.push_back("[" + std::string(Trim(section)) + "]");
+        span = {lines.size() - 1, lines.size()};
+    }
+    const std::string newLine =
+        value ? std::string(Trim(key)) + "=" + std::string(Trim(*value)) : std::string();
+    for (std::size_t i = span.header + 1; i < span.end; ++i) {
+        const auto entry = ParseKeyLine(lines[i]);
+        if (!entry || !SameName(entry->key, Trim(key)))
+            continue;
+        if (value)
+            lines[i] = newLine;
+        else
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+        return WriteLines(path, lines);
+    }
+    if (!value)
+        return true;
+    // New keys go after the section's last key, before any blank lines that end it.
+    std::size_t at = span.end;
+    while (at > span.header + 1 && Trim(lines[at - 1]).empty())
+        --at;
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), newLine);
+    return WriteLines(path, lines);
+}
+
+bool DeleteSection(const std::string& path, std::string_view section) {
+    auto lines = ReadLines(path);
+    const auto span = FindSection(lines, section);
+    if (span.header == std::string::npos)
+        return true;
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(span.header),
+                lines.begin() + static_cast<std::ptrdiff_t>(span.end));
+    return WriteLines(path, lines);
+}
+
+} // namespace quillon::profile

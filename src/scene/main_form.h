@@ -1,0 +1,54 @@
+#pragma once
+
+#include "scene/form.h"
+
+namespace quillon {
+
+// The table window. Control names and array sizes are the ones every subsystem addresses.
+class MainForm : public Form {
+public:
+    static constexpr std::size_t kCardSlots = 33;
+
+    explicit MainForm(Scene& scene);
+
+    Control& Pic1; // the table area; every control below lives inside it
+    ControlArray<4> Tou, Nid, Cash, Level, OK, first, Speak;
+    ControlArray<kCardSlots> cardImage0, cardImage1, cardImage2, cardImage3;
+    ControlArray<6> img_Kpai;
+    ControlArray<4> img_tmpLast, img_LastLun;
+    ControlArray<12> img_DeFen;
+    ControlArray<3> shanImage;
+    ControlArray<9> AnNiu;
+    ControlArray<6> Operation;
+    ControlArray<11> btnJiaofen;
+    ControlArray<2> Sysmsg;
+    Control& Time_Img;
+    Control& Number;
+    Control& Chat;
+    Control& Lbchat;
+    Control& Bird;
+    Control& Bank;
+    Control& imgLocation;
+    Control& Location;
+    Control& imgword1;
+    Control& imgword2;
+    Control& Ima_ZHS1;
+    Control& Img_KouPai;
+    Control& Ljfen1;
+    Control& Ljfen2;
+    Control& Ldfen1;
+    Control& Ldfen2;
+    Control& imgDilan;
+    Control& imgDinglan;
+    Control& imgJishu;
+    Control& imgDizhu;
+    Control& LblShuffle;
+    Control& ImgShuffle;
+    Control& WebBrowser1;
+    Control& WebBrowser2;
+
+    // The picture array that shows the cards of a position (0 = the local hand).
+    ControlArray<kCardSlots>& cardImages(int position);
+};
+
+} // namespace quillon

@@ -1,0 +1,7 @@
+#include "scene/scene.h"
+
+namespace quillon {
+
+Scene::Scene() : mainForm(*this) {}
+
+} // namespace quillon

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "scene/form.h"
+#include "scene/main_form.h"
+#include "scene/other_exit_form.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace quillon {
+
+// Every window of the table client as data. Handlers change it; the view draws it whenever
+// the revision has moved since the last repaint.
+class Scene {
+public:
+    Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    std::uint64_t revision() const { return m_revision; }
+    void touch() { ++m_revision; }
+    std::uint64_t nextZOrder() { return ++m_zCounter; }
+    void registerForm(Form& form) { m_forms.push_back(&form); }
+    const std::vector<Form*>& forms() const { return m_forms; }
+
+private:
+    std::uint64_t m_revision = 0;
+    std::uint64_t m_zCounter = 0;
+    std::vector<Form*> m_forms;
+
+public:
+    MainForm mainForm;
+    Form frmExit{*this, "frmExit"};
+    OtherExitForm frmOtherExit{*this};
+    Form frmReconnect{*this, "frmReconnect"};
+    Form frmSpeakScore{*this, "frmSpeakScore"};
+    Form frmzhuse{*this, "frmzhuse"};
+    Form frmddai{*this, "frmddai"};
+    Form kpzsbd{*this, "kpzsbd"};
+    Form qkdp{*this, "qkdp"};
+    Form ChuPai{*this, "ChuPai"};
+    Form score{*this, "score"};
+    Form Hero{*this, "Hero"};
+    Form Information{*this, "Information"};
+    Form Talk{*this, "Talk"};
+    Form huifu{*this, "huifu"};
+    Form VosSet{*this, "VosSet"};
+};
+
+} // namespace quillon

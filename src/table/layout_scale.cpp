@@ -1,0 +1,66 @@
+#include "table/layout_scale.h"
+
+#include "app/client.h"
+#include "platform/screen.h"
+
+#include <cmath>
+
+namespace quillon {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kFramedHeightTwips = 11940;
+constexpr int kFramedWidthTwips = 15600;
+constexpr int kFrameTopTwips = 300;
+constexpr int kFrameHeightLossTwips = 420;
+constexpr int kFrameLeftTwips = 120;
+constexpr int kFrameWidthLossTwips = 240;
+constexpr int kSmallListFont = 8;
+
+std::int16_t Scale(double value, float scale) {
+    return static_cast<std::int16_t>(std::nearbyint(value * static_cast<double>(scale)));
+}
+
+} // namespace
+
+std::int16_t ScaleX(const Client& client, double designValue) {
+    return Scale(designValue, client.table.LayoutScaleX);
+}
+
+std::int16_t ScaleY(const Client& client, double designValue) {
+    return Scale(designValue, client.table.LayoutScaleY);
+}
+
+void SizeWindowAndScale(Client& client) {
+    const int screenWidth = client.services.screen.width();
+    const int screenHeight = client.services.screen.height();
+    MainForm& form = client.scene.mainForm;
+
+    int height = screenHeight;
+    int picTop = 0;
+    int picHeight = screenHeight;
+    if (screenHeight > kDesignHeight) {
+        height = kFramedHeightTwips / kTwipsPerPixel;
+        picTop = kFrameTopTwips / kTwipsPerPixel;
+        picHeight = (kFramedHeightTwips - kFrameHeightLossTwips) / kTwipsPerPixel;
+    }
+    int width = screenWidth;
+    int picLeft = 0;
+    int picWidth = screenWidth;
+    if (screenWidth > kDesignWidth) {
+        width = kFramedWidthTwips / kTwipsPerPixel;
+        picLeft = kFrameLeftTwips / kTwipsPerPixel;
+        picWidth = (kFramedWidthTwips - kFrameWidthLossTwips) / kTwipsPerPixel;
+    }
+    form.setGeometry(0, 0, width, height);
+    form.Pic1.setGeometry(picLeft, picTop, picWidth, picHeight);
+    client.table.framed = screenWidth > kDesignWidth && screenHeight > kDesignHeight;
+
+    const bool small = screenWidth < kDesignWidth || screenHeight < kDesignHeight;
+    client.table.LayoutScaleX = client.table.LayoutScaleY = small ? kSmallScale : 1.0F;
+    if (small)
+        for (std::size_t i = 0; i < form.Sysmsg.size(); ++i)
+            form.Sysmsg[i].setFontSize(kSmallListFont);
+}
+
+} // namespace quillon

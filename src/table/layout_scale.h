@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quillon {
+
+class Client;
+
+constexpr int kDesignWidth = 1024;
+constexpr int kDesignHeight = 768;
+constexpr float kSmallScale = 0.78125F;
+
+// A design value placed at a scale, rounded half to even.
+std::int16_t ScaleX(const Client& client, double designValue);
+std::int16_t ScaleY(const Client& client, double designValue);
+
+// Sizes the main window to the screen and fixes the layout scale for the process.
+void SizeWindowAndScale(Client& client);
+
+} // namespace quillon
