@@ -31,6 +31,7 @@ bool BeatsSoFar(const Contender& card, const Contender& best) {
 
 int TrickWinnerIndex(std::span<const CardCode, kTrickCards> trick, std::uint16_t trumpSuit,
                      std::optional<int> hundredBidder) {
+    const std::uint16_t ledSuit = SuitOf(trick[0]);
     std::array<Contender, kTrickCards> contenders{};
     for (int index = 0; index < kTrickCards; ++index) {
         const bool fiveIsTrump = !hundredBidder || *hundredBidder == index;
@@ -38,13 +39,10 @@ int TrickWinnerIndex(std::span<const CardCode, kTrickCards> trick, std::uint16_t
         Contender& contender = contenders[index];
         contender.trump =
             fiveIsTrump ? IsTrumpWithFive(code, trumpSuit) : IsTrumpWithoutFive(code, trumpSuit);
+        // A plain card of the led suit can only matter after a plain lead: a trump lead
+        // outranks it anyway.
+        contender.eligible = contender.trump || SuitOf(code) == ledSuit;
         contender.strength = SortStrength(code, trumpSuit, fiveIsTrump);
-    }
-    const std::uint16_t ledSuit = SuitOf(trick[0]);
-    for (int index = 0; index < kTrickCards; ++index) {
-        Contender& contender = contenders[index];
-        // A non-trump lead is always a plain card, so matching its suit means a plain card.
-        contender.eligible = contender.trump || SuitOf(trick[index]) == ledSuit;
     }
     int winner = 0;
     for (int index = 1; index < kTrickCards; ++index) {

@@ -15,7 +15,7 @@
 
 namespace quillon::test {
 
-inline constexpr std::string_view kRankNames[] = {"3", "4", "5", "6",  "7", "8", "9",
+inline constexpr std::string_view kRankNames[] = {"3",  "4", "5", "6", "7", "8", "9",
                                                   "10", "J", "Q", "K", "A", "2"};
 
 inline std::uint16_t SuitNamed(char letter) {

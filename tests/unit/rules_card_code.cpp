@@ -59,9 +59,8 @@ TEST(RulesCardCode, IndexesThatAreNoCard) {
 
 TEST(RulesCardCode, PointsAddUpToAHundredInThePack) {
     const auto pack = test::FullPack();
-    const int total = std::accumulate(pack.begin(), pack.end(), 0, [](int sum, CardCode code) {
-        return sum + CardPoints(code);
-    });
+    const int total = std::accumulate(
+        pack.begin(), pack.end(), 0, [](int sum, CardCode code) { return sum + CardPoints(code); });
     EXPECT_EQ(total, 100);
     EXPECT_EQ(CardPoints(Card("5S")), 5);
     EXPECT_EQ(CardPoints(Card("10H")), 10);
@@ -97,7 +96,14 @@ TEST(RulesSeat, PositionIsCountedClockwiseFromOwnSeat) {
         Position expected;
     };
     const Case cases[] = {
-        {1, 1, 0}, {2, 1, 1}, {4, 1, 2}, {8, 1, 3}, {8, 8, 0}, {1, 8, 1}, {4, 8, 3}, {2, 4, 3},
+        {1, 1, 0},
+        {2, 1, 1},
+        {4, 1, 2},
+        {8, 1, 3},
+        {8, 8, 0},
+        {1, 8, 1},
+        {4, 8, 3},
+        {2, 4, 3},
         // Before a seat is assigned own seat is 0, which counts as seat 1.
         {4, 0, 2},
     };

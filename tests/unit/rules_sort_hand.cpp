@@ -102,8 +102,9 @@ protected:
         std::uniform_int_distribution<int> byte(0, 0xFF);
         pack.resize(static_cast<std::size_t>(size(random_)));
         for (CardCode& code : pack) {
-            code = MakeCardCode(SuitOf(code), RankOf(code), static_cast<std::uint8_t>(byte(random_)),
-                                static_cast<std::uint8_t>(byte(random_)));
+            code =
+                MakeCardCode(SuitOf(code), RankOf(code), static_cast<std::uint8_t>(byte(random_)),
+                             static_cast<std::uint8_t>(byte(random_)));
         }
         return HandOf(pack);
     }

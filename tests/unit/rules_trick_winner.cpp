@@ -78,9 +78,8 @@ int WinnerBySort(const Trick& trick, std::uint16_t trump, std::optional<int> bid
     SortHand(record, rules, record.count);
 
     for (int slot = 0; slot < record.count; ++slot) {
-        const int index = static_cast<int>(std::find(trick.begin(), trick.end(),
-                                                     record.slots[slot].code) -
-                                           trick.begin());
+        const int index = static_cast<int>(
+            std::find(trick.begin(), trick.end(), record.slots[slot].code) - trick.begin());
         const bool followsLed = SuitOf(trick[index]) == SuitOf(trick[0]) && !isTrump(index);
         if (anyTrump ? isTrump(index) : followsLed) {
             return index;
