@@ -1,5 +1,6 @@
 #include "net/connection.h"
 
+#include "actions/action_buttons.h"
 #include "app/client.h"
 #include "lobby/lobby.h"
 #include "net/pump.h"
