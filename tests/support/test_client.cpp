@@ -1,0 +1,24 @@
+#include "support/test_client.h"
+
+namespace quillon::test {
+
+TestClient::TestClient(std::string commandLine) {
+    process.line = std::move(commandLine);
+    client = std::make_unique<Client>(
+        Services{loop, socket, lobby, dialogs, process, plugins, screen, shell});
+}
+
+void TestClient::start() { client->MainFormLoad(); }
+
+void TestClient::receive(const Packet& packet) { socket.deliver(packet); }
+
+Packet ServerPacket(std::uint8_t type, std::uint8_t seat, std::uint8_t subCode,
+                    std::uint16_t stamp) {
+    Packet packet = MakePacket(type, seat);
+    packet[packet_offset::kSubCode] = subCode;
+    packet[packet_offset::kStamp] = static_cast<std::uint8_t>(stamp & 0xFF);
+    packet[packet_offset::kStamp + 1] = static_cast<std::uint8_t>(stamp >> 8);
+    return packet;
+}
+
+} // namespace quillon::test

@@ -1,0 +1,117 @@
+#include "app/launch_parameters.h"
+
+#include <gtest/gtest.h>
+
+namespace quillon {
+namespace {
+
+TEST(LaunchParameters, FullLineFillsEveryField) {
+    const auto parsed = ParseCommandLine(
+        "  user1$$10.0.0.5$5000$Room 3$5$proxy.lan$1080$bob$secret$1$Lobby$Caption$1$7$ignored$ ");
+    ASSERT_FALSE(parsed.failed);
+    const LaunchParameters& p = parsed.parameters;
+    EXPECT_EQ(p.AccountName, "user1");
+    EXPECT_EQ(p.AccountPassword, "");
+    EXPECT_EQ(p.ServerHost, "10.0.0.5");
+    EXPECT_EQ(p.ServerPort, 5000);
+    EXPECT_EQ(p.LocationText, "Room 3");
+    EXPECT_EQ(p.ProxyType, 5);
+    EXPECT_EQ(p.ProxyHost, "proxy.lan");
+    EXPECT_EQ(p.ProxyPort, 1080);
+    EXPECT_EQ(p.ProxyUser, "bob");
+    EXPECT_EQ(p.ProxyUserLength, 3);
+    EXPECT_EQ(p.ProxyPasswordLength, 6);
+    EXPECT_TRUE(p.CustomLobby);
+    EXPECT_EQ(p.LobbyTitle, "Lobby");
+    EXPECT_EQ(p.WindowCaption, "Caption");
+    EXPECT_EQ(p.Prop_swicth, 1);
+    EXPECT_EQ(p.Reserved, 7);
+    EXPECT_FALSE(parsed.OldFormatLine);
+}
+
+struct FailingLine {
+    const char* line;
+    bool lobbyTitleKnown;
+};
+
+class LaunchParametersFailure : public testing::TestWithParam<FailingLine> {};
+
+TEST_P(LaunchParametersFailure, IsAStartupError) {
+    const auto parsed = ParseCommandLine(GetParam().line);
+    EXPECT_TRUE(parsed.failed);
+    EXPECT_EQ(parsed.lobbyTitleKnown, GetParam().lobbyTitleKnown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LaunchParametersFailure,
+    testing::Values(FailingLine{"user1$$10.0.0.5$5000$Room 3$0$$$$$0$$$1$0$", false}, // field 8
+                    FailingLine{"u$p$h$port$", false},
+                    FailingLine{"u$p$h$32768$", false},
+                    FailingLine{"u$p$h$-32769$", false},
+                    FailingLine{"u$p$h$1$l$0$$0$$$0$Lobby$$1$x$", true},
+                    FailingLine{"a$b$c$d$e$12x4", false}));
+
+TEST(LaunchParameters, IntegersAcceptSignsAndRoundHalfToEven) {
+    EXPECT_EQ(ParseCommandLine("u$p$h$-32768$").parameters.ServerPort, -32768);
+    EXPECT_EQ(ParseCommandLine("u$p$h$ 2.5 $").parameters.ServerPort, 2);
+    EXPECT_EQ(ParseCommandLine("u$p$h$3.5$").parameters.ServerPort, 4);
+}
+
+TEST(LaunchParameters, ProxyCredentialsOverLongAreRefused) {
+    const std::string user(256, 'u');
+    EXPECT_TRUE(ParseCommandLine("u$p$h$1$l$5$ph$1$" + user + "$").failed);
+    EXPECT_FALSE(ParseCommandLine("u$p$h$1$l$5$ph$1$" + user.substr(1) + "$").failed);
+}
+
+// Field 4 must still be a number in the older form.
+TEST(LaunchParameters, OlderFormCarriesTheSeatWord) {
+    const auto parsed = ParseCommandLine("a$b$c$4$e$1234");
+    ASSERT_FALSE(parsed.failed);
+    EXPECT_TRUE(parsed.OldFormatLine);
+    EXPECT_EQ(parsed.parameters.AccountName, "a");
+    EXPECT_EQ(parsed.parameters.LocationText, "e");
+    EXPECT_EQ(parsed.SeatWord, 1234);
+    EXPECT_EQ(parsed.parameters.ProxyType, 0);
+}
+
+TEST(LaunchParameters, LineWithoutDollarSetsNothingAndWatches) {
+    const auto parsed = ParseCommandLine("spectator");
+    EXPECT_FALSE(parsed.failed);
+    EXPECT_TRUE(parsed.OldFormatLine);
+    EXPECT_EQ(parsed.parameters.AccountName, "");
+    EXPECT_FALSE(parsed.SeatWord);
+}
+
+TEST(LaunchParameters, CustomLobbyReadsTheLeadingNumber) {
+    EXPECT_TRUE(ParseCommandLine("u$p$h$1$l$0$$0$$$1abc$").parameters.CustomLobby);
+    EXPECT_FALSE(ParseCommandLine("u$p$h$1$l$0$$0$$$x$").parameters.CustomLobby);
+    EXPECT_FALSE(ParseCommandLine("u$p$h$1$l$0$$0$$$2$").parameters.CustomLobby);
+}
+
+TEST(LoginBuffer, LaysOutAccountAndPassword) {
+    LaunchParameters p;
+    p.AccountName = "user1";
+    p.AccountPassword = "pw";
+    const auto packet = BuildLoginBuffer(p);
+    ASSERT_TRUE(packet);
+    Packet expected{};
+    expected[3] = 18;
+    expected[14] = 1;
+    std::copy_n("user1", 5, expected.begin() + 16);
+    std::copy_n("pw", 2, expected.begin() + 32);
+    EXPECT_EQ(*packet, expected);
+}
+
+TEST(LoginBuffer, RefusesWhatDoesNotFitOneBytePerCharacter) {
+    LaunchParameters p;
+    p.AccountName = "玩家";
+    EXPECT_FALSE(BuildLoginBuffer(p));
+    p.AccountName = std::string(17, 'a');
+    EXPECT_FALSE(BuildLoginBuffer(p)) << "a name past byte 31 would overwrite the password";
+    p.AccountName = std::string(16, 'a');
+    p.AccountPassword = std::string(228, 'p');
+    EXPECT_TRUE(BuildLoginBuffer(p));
+}
+
+} // namespace
+} // namespace quillon
