@@ -134,14 +134,14 @@ bool WriteString(const std::string& path, std::string_view section, std::string_
         lines.push_back("[" + std::string(Trim(section)) + "]");
         span = {lines.size() - 1, lines.size()};
     }
-    const std::string newLine =
-        value ? std::string(Trim(key)) + "=" + std::string(Trim(*value)) : std::string();
+    const std::string newValue = value ? std::string(Trim(*value)) : std::string();
     for (std::size_t i = span.header + 1; i < span.end; ++i) {
         const auto entry = ParseKeyLine(lines[i]);
         if (!entry || !SameName(entry->key, Trim(key)))
             continue;
+        // A replaced value keeps the key as the file spells it.
         if (value)
-            lines[i] = newLine;
+            lines[i] = std::string(entry->key) + "=" + newValue;
         else
             lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
         return WriteLines(path, lines);
@@ -152,7 +152,8 @@ bool WriteString(const std::string& path, std::string_view section, std::string_
     std::size_t at = span.end;
     while (at > span.header + 1 && Trim(lines[at - 1]).empty())
         --at;
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), newLine);
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at),
+                 std::string(Trim(key)) + "=" + newValue);
     return WriteLines(path, lines);
 }
 
