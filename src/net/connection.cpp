@@ -74,7 +74,10 @@ std::size_t ConnectReplyLength(const ProxyState& proxy) {
 }
 
 std::vector<std::uint8_t> ConnectRequest(const LaunchParameters& launch) {
-    std::vector<std::uint8_t> request{kSocksVersion, kCommandConnect, 0};
+    constexpr std::size_t kLongestRequest = 7 + 255;
+    std::vector<std::uint8_t> request;
+    request.reserve(kLongestRequest);
+    request.insert(request.end(), {kSocksVersion, kCommandConnect, 0});
     if (const auto address = DottedAddress(launch.ServerHost)) {
         request.push_back(kAddressIPv4);
         request.insert(request.end(), address->begin(), address->end());
