@@ -1,5 +1,4 @@
 #include "qt/form_window.h"
-#include "qt/lobby_socket_path.h"
 #include "qt/picture_store.h"
 #include "qt/scene_view.h"
 #include "scene/scene.h"
@@ -7,6 +6,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -28,12 +29,20 @@ protected:
         card.setPicture(101);
         card.setStretch(true);
         card.setVisible(true);
-        Control& label = form.Sysmsg[0];
+        Control& label = form.Nid[0];
         label.setGeometry(300, 100, 300, 40);
         label.setCaption("开始 Start");
         label.setFontSize(18);
         label.setForeColor(0xFFFF00);
         label.setVisible(true);
+        Control& list = form.Sysmsg[0];
+        list.setGeometry(600, 560, 300, 120);
+        list.addItem("first line");
+        list.addItem("second line");
+        list.setVisible(true);
+        form.Chat.setGeometry(600, 690, 300, 24);
+        form.Chat.setCaption("hello");
+        form.Chat.setVisible(true);
     }
 
     QImage grab(const std::string& formName) {
@@ -97,14 +106,56 @@ TEST_F(MainWindowTest, UnloadedFormsHaveNoWindowShown) {
     EXPECT_FALSE(view.window("MainForm")->isVisible());
 }
 
-TEST(LobbySocketPath, PercentEncodesTheTitleBytes) {
-    qputenv("XDG_RUNTIME_DIR", "/run/user/1000");
-    EXPECT_EQ(LobbySocketPath("Corvane"), QStringLiteral("/run/user/1000/lobby-Corvane.sock"));
-    EXPECT_EQ(LobbySocketPath("Room 3/中"),
-              QStringLiteral("/run/user/1000/lobby-Room%203%2F%E4%B8%AD.sock"));
-    EXPECT_EQ(LobbySocketPath("a-b_c.d"), QStringLiteral("/run/user/1000/lobby-a-b_c.d.sock"));
-    qunsetenv("XDG_RUNTIME_DIR");
-    EXPECT_EQ(LobbySocketPath("Corvane"), QStringLiteral("/tmp/lobby-Corvane.sock"));
+TEST_F(MainWindowTest, TheChatLineIsARealEditKeptInStep) {
+    setUpTable();
+    view.sync();
+    auto* edit = view.window("MainForm")->findChild<QLineEdit*>("Chat");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(edit->text(), QStringLiteral("hello"));
+    EXPECT_EQ(edit->geometry(), QRect(10 + 600, 20 + 690, 300, 24));
+    edit->setText(QStringLiteral("typed"));
+    scene.mainForm.Chat.move(600, 700);
+    view.sync();
+    EXPECT_EQ(edit->text(), QStringLiteral("typed")) << "typing survives unrelated changes";
+    scene.mainForm.Chat.setCaption("");
+    view.sync();
+    EXPECT_EQ(edit->text(), QString());
+}
+
+TEST_F(MainWindowTest, ClickingAControlNamesTheTopmostOneUnderTheMouse) {
+    setUpTable();
+    scene.mainForm.cardImage0[1].setGeometry(120, 500, 71, 96);
+    scene.mainForm.cardImage0[1].setPicture(102);
+    scene.mainForm.cardImage0[1].setVisible(true);
+    scene.mainForm.cardImage0[1].bringToFront();
+    view.sync();
+    QStringList clicks;
+    QObject::connect(&view, &SceneView::controlClicked,
+                     [&](const QString& form, const QString& control, Qt::MouseButton button) {
+                         clicks << form + QLatin1Char(' ') + control + QLatin1Char(' ') +
+                                       QString::number(button);
+                     });
+    FormWindow* window = view.window("MainForm");
+    const auto press = [window](QPoint at, Qt::MouseButton button) {
+        QMouseEvent event(QEvent::MouseButtonPress, at, window->mapToGlobal(at), button, button,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &event);
+    };
+    press({10 + 140, 20 + 550}, Qt::LeftButton);
+    press({10 + 105, 20 + 550}, Qt::RightButton);
+    EXPECT_EQ(clicks, QStringList({QStringLiteral("MainForm cardImage0(1) 1"),
+                                   QStringLiteral("MainForm cardImage0(0) 2")}));
+}
+
+TEST_F(MainWindowTest, ClosingTheMainWindowAsksItsOwner) {
+    setUpTable();
+    view.sync();
+    int requests = 0;
+    view.setMainCloseHandler([&] { ++requests; });
+    view.window("MainForm")->close();
+    EXPECT_EQ(requests, 1);
+    EXPECT_TRUE(view.window("MainForm")->isVisible()) << "the scene decides";
 }
 
 } // namespace
