@@ -9,7 +9,6 @@ public:
     QtProcess() = default;
     QtProcess(const QtProcess&) = delete;
     QtProcess& operator=(const QtProcess&) = delete;
-    // The lock is not closed here: it lasts as long as the process, and the OS drops it.
 
     std::string programFolder() const override;
     std::string commandLine() const override;
@@ -17,6 +16,7 @@ public:
     [[noreturn]] void terminate() override;
 
 private:
+    // Never closed: the lock lasts as long as the process, and the OS drops it.
     int m_lockFd = -1;
 };
 
