@@ -1,6 +1,39 @@
+#include "app/client.h"
+#include "qt/picture_store.h"
+#include "qt/qt_dialogs.h"
+#include "qt/qt_event_loop.h"
+#include "qt/qt_lobby_link.h"
+#include "qt/qt_plugin_host.h"
+#include "qt/qt_process.h"
+#include "qt/qt_screen.h"
+#include "qt/qt_shell.h"
+#include "qt/qt_socket.h"
+#include "qt/scene_view.h"
+
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+
+    quillon::QtEventLoop loop;
+    quillon::QtSocket socket;
+    quillon::QtLobbyLink lobby;
+    quillon::QtDialogs dialogs;
+    quillon::QtProcess process;
+    quillon::QtPluginHost plugins;
+    quillon::QtScreen screen;
+    quillon::QtShell shell;
+    quillon::Client client({loop, socket, lobby, dialogs, process, plugins, screen, shell});
+
+    quillon::PictureStore pictures;
+    quillon::SceneView view(client.scene, pictures);
+    view.setMainCloseHandler([&client] { client.MainFormUnload(); });
+    // The scene is drawn just before the loop goes idle, so a burst of changes paints once.
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     &view, &quillon::SceneView::sync);
+
+    QTimer::singleShot(0, [&client] { client.MainFormLoad(); });
+    return QApplication::exec();
 }

@@ -1,0 +1,200 @@
+#include "qt/form_window.h"
+
+#include "qt/picture_store.h"
+#include "scene/form.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <vector>
+
+namespace quillon {
+
+namespace {
+
+const QColor kTableGreen(0x0B, 0x4D, 0x2A);
+const QColor kSelection(0x33, 0x66, 0xCC);
+
+QColor Rgb(std::uint32_t rgb) {
+    return QColor::fromRgb(static_cast<QRgb>(rgb & 0xFFFFFF));
+}
+
+QFont ControlFont(const Control& control) {
+    QFont font;
+    font.setPointSize(std::max(1, control.fontSize()));
+    return font;
+}
+
+std::vector<const Control*> InZOrder(const Form& form) {
+    std::vector<const Control*> ordered;
+    for (const Control& control : form.controls())
+        ordered.push_back(&control);
+    std::ranges::stable_sort(ordered, {}, &Control::zOrder);
+    return ordered;
+}
+
+} // namespace
+
+FormWindow::FormWindow(const Form& form, const Control* origin, PictureStore& pictures)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_form(form), m_origin(origin),
+      m_pictures(pictures) {
+    setObjectName(QString::fromStdString(form.name()));
+    for (const Control& control : form.controls()) {
+        if (control.kind() != ControlKind::TextLine)
+            continue;
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromStdString(control.name()));
+        edit->hide();
+        m_textLines.insert(&control, TextLine{edit, {}});
+    }
+}
+
+void FormWindow::setCloseRequestHandler(std::function<void()> handler) {
+    m_closeRequest = std::move(handler);
+}
+
+void FormWindow::syncWithForm() {
+    const bool shown = m_form.loaded() && m_form.visible();
+    if (!shown) {
+        hide();
+        return;
+    }
+    syncWindowFlags();
+    setWindowTitle(QString::fromStdString(m_form.caption()));
+    setWindowOpacity(m_form.opacity() / 255.0);
+    setGeometry(m_form.left(), m_form.top(), m_form.width(), m_form.height());
+    for (const Control& control : m_form.controls())
+        if (control.kind() == ControlKind::TextLine)
+            syncTextLine(control);
+    if (m_form.windowState() == WindowState::Minimised) {
+        if (!isMinimized())
+            showMinimized();
+    } else if (isHidden() || isMinimized()) {
+        showNormal();
+    }
+    update();
+}
+
+void FormWindow::syncWindowFlags() {
+    const bool topmost = m_form.topmost();
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topmost)
+        return;
+    // Changing a window flag hides the window; the caller shows it again.
+    setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+}
+
+void FormWindow::syncTextLine(const Control& control) {
+    TextLine& line = m_textLines[&control];
+    line.edit->setGeometry(controlRect(control));
+    line.edit->setVisible(control.visible());
+    line.edit->setEnabled(control.enabled());
+    line.edit->setFont(ControlFont(control));
+    if (control.caption() != line.caption) {
+        line.caption = control.caption();
+        line.edit->setText(QString::fromStdString(line.caption));
+    }
+}
+
+QRect FormWindow::controlRect(const Control& control) const {
+    QRect rect(control.left(), control.top(), control.width(), control.height());
+    if (m_origin && &control != m_origin)
+        rect.translate(m_origin->left(), m_origin->top());
+    return rect;
+}
+
+void FormWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    for (const Control* control : InZOrder(m_form))
+        if (control->visible())
+            paintControl(painter, *control);
+}
+
+void FormWindow::paintControl(QPainter& painter, const Control& control) {
+    const QRect rect = controlRect(control);
+    if (&control == m_origin) {
+        painter.fillRect(rect, kTableGreen);
+        return;
+    }
+    switch (control.kind()) {
+    case ControlKind::Image: {
+        if (control.picture() == Control::kNoPicture)
+            return;
+        const QPixmap picture = m_pictures.picture(control.picture(), rect.size());
+        const bool natural = !control.stretch() && m_pictures.hasArt(control.picture());
+        if (natural)
+            painter.drawPixmap(rect.topLeft(), picture);
+        else
+            painter.drawPixmap(rect, picture);
+        return;
+    }
+    case ControlKind::Label:
+        painter.setFont(ControlFont(control));
+        painter.setPen(Rgb(control.foreColor()));
+        painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                         QString::fromStdString(control.caption()));
+        return;
+    case ControlKind::ListBox: {
+        painter.save();
+        painter.setClipRect(rect);
+        painter.fillRect(rect, Qt::white);
+        painter.setFont(ControlFont(control));
+        const int lineHeight = painter.fontMetrics().height();
+        const auto& items = control.items();
+        int y = rect.top();
+        for (int i = std::max(0, control.topIndex());
+             i < static_cast<int>(items.size()) && y < rect.bottom(); ++i, y += lineHeight) {
+            const QRect line(rect.left(), y, rect.width(), lineHeight);
+            const bool selected = i == control.selectedIndex();
+            if (selected)
+                painter.fillRect(line, kSelection);
+            painter.setPen(selected ? Qt::white : Rgb(control.foreColor()));
+            painter.drawText(line.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                             QString::fromStdString(items[static_cast<std::size_t>(i)]));
+        }
+        painter.restore();
+        return;
+    }
+    case ControlKind::OptionButton: {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Rgb(control.foreColor()));
+        const int diameter = std::min(12, rect.height());
+        const QRect mark(rect.left(), rect.center().y() - diameter / 2, diameter, diameter);
+        painter.setBrush(control.checked() ? Rgb(control.foreColor()) : QColor(Qt::white));
+        painter.drawEllipse(mark);
+        painter.setFont(ControlFont(control));
+        painter.drawText(rect.adjusted(diameter + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::fromStdString(control.caption()));
+        painter.restore();
+        return;
+    }
+    // The text line is a real widget; web panels get their own widget in a later change.
+    case ControlKind::TextLine:
+    case ControlKind::WebPanel:
+        return;
+    }
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* event) {
+    const std::vector<const Control*> ordered = InZOrder(m_form);
+    const QPoint at = event->position().toPoint();
+    const auto hit = std::find_if(ordered.rbegin(), ordered.rend(), [&](const Control* control) {
+        return control->visible() && controlRect(*control).contains(at);
+    });
+    if (hit == ordered.rend())
+        return;
+    emit controlClicked(QString::fromStdString(m_form.name()),
+                        QString::fromStdString((*hit)->name()), event->button());
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The form stays as the scene says; the owner's answer to the request may unload it.
+    event->ignore();
+    if (m_closeRequest)
+        m_closeRequest();
+}
+
+} // namespace quillon

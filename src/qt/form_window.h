@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+class QLineEdit;
+
+namespace quillon {
+
+class Control;
+class Form;
+class PictureStore;
+
+// The top-level window of one form: draws the form's controls and hosts the real widgets
+// (the text line) that stand for some of them.
+class FormWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // `origin`, when given, is the control whose corner the other controls are placed from
+    // (the main form's table area).
+    FormWindow(const Form& form, const Control* origin, PictureStore& pictures);
+
+    // Brings the window and its widgets in line with the form.
+    void syncWithForm();
+    // Called instead of closing when the user asks to close the window; the form's owner
+    // decides whether it goes.
+    void setCloseRequestHandler(std::function<void()> handler);
+
+signals:
+    void controlClicked(const QString& formName, const QString& controlName,
+                        Qt::MouseButton button);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QRect controlRect(const Control& control) const;
+    void paintControl(QPainter& painter, const Control& control);
+    void syncTextLine(const Control& control);
+    void syncWindowFlags();
+
+    const Form& m_form;
+    const Control* m_origin;
+    PictureStore& m_pictures;
+    std::function<void()> m_closeRequest;
+
+    struct TextLine {
+        QLineEdit* edit = nullptr;
+        // The caption last copied into the widget, so typing is not overwritten until the
+        // core changes the text itself.
+        std::string caption;
+    };
+    QHash<const Control*, TextLine> m_textLines;
+};
+
+} // namespace quillon

@@ -1,0 +1,48 @@
+#include "qt/picture_store.h"
+
+#include <QFile>
+#include <QPainter>
+
+namespace quillon {
+
+namespace {
+
+// Numbers in the same hundred share a colour, so the kind of picture shows at a glance.
+QColor PlaceholderColour(int number) {
+    return QColor::fromHsv((number / 100) * 47 % 360, 110, 210);
+}
+
+QPixmap Placeholder(int number, QSize size) {
+    QPixmap pixmap(size.expandedTo(QSize(1, 1)));
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(PlaceholderColour(number));
+    painter.drawRoundedRect(QRectF(pixmap.rect()).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, QString::number(number));
+    return pixmap;
+}
+
+} // namespace
+
+bool PictureStore::hasArt(int number) {
+    const auto known = m_known.constFind(number);
+    if (known != m_known.constEnd())
+        return *known;
+    const QString path = QStringLiteral(":/pictures/%1.gif").arg(number);
+    QPixmap art;
+    const bool found = QFile::exists(path) && art.load(path);
+    if (found)
+        m_art.insert(number, art);
+    m_known.insert(number, found);
+    return found;
+}
+
+QPixmap PictureStore::picture(int number, QSize placeholderSize) {
+    if (hasArt(number))
+        return m_art.value(number);
+    return Placeholder(number, placeholderSize);
+}
+
+} // namespace quillon

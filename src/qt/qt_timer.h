@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/event_loop.h"
+
+#include <QTimer>
+
+#include <functional>
+
+namespace quillon {
+
+class QtTimer : public Timer {
+public:
+    QtTimer(int intervalMs, std::function<void()> tick);
+
+    void setInterval(int milliseconds) override;
+    int interval() const override;
+    void setEnabled(bool enabled) override;
+    bool enabled() const override;
+
+private:
+    QTimer m_timer;
+    std::function<void()> m_tick;
+};
+
+} // namespace quillon

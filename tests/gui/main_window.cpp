@@ -1,0 +1,173 @@
+#include "qt/form_window.h"
+#include "qt/picture_store.h"
+#include "qt/scene_view.h"
+#include "scene/scene.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+namespace quillon {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void setUpTable() {
+        MainForm& form = scene.mainForm;
+        form.setGeometry(0, 0, 1040, 796);
+        form.setLoaded(true);
+        form.setVisible(true);
+        form.Pic1.setGeometry(10, 20, 1000, 740);
+        for (std::size_t i = 0; i < MainForm::kCardSlots; ++i)
+            form.cardImage0[i].setVisible(false);
+        Control& card = form.cardImage0[0];
+        card.setGeometry(100, 500, 71, 96);
+        card.setPicture(101);
+        card.setStretch(true);
+        card.setVisible(true);
+        Control& label = form.Nid[0];
+        label.setGeometry(300, 100, 300, 40);
+        label.setCaption("开始 Start");
+        label.setFontSize(18);
+        label.setForeColor(0xFFFF00);
+        label.setVisible(true);
+        Control& list = form.Sysmsg[0];
+        list.setGeometry(600, 560, 300, 120);
+        list.addItem("first line");
+        list.addItem("second line");
+        list.setVisible(true);
+        form.Chat.setGeometry(600, 690, 300, 24);
+        form.Chat.setCaption("hello");
+        form.Chat.setVisible(true);
+    }
+
+    QImage grab(const std::string& formName) {
+        FormWindow* window = view.window(formName);
+        EXPECT_NE(window, nullptr);
+        return window ? window->grab().toImage() : QImage();
+    }
+
+    Scene scene;
+    PictureStore pictures;
+    SceneView view{scene, pictures};
+};
+
+TEST_F(MainWindowTest, DrawsControlsOverTheTableInPic1Coordinates) {
+    setUpTable();
+    view.sync();
+    FormWindow* window = view.window("MainForm");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->size(), QSize(1040, 796));
+    EXPECT_EQ(window->windowTitle(), QString::fromStdString(scene.mainForm.caption()));
+
+    const QImage image = grab("MainForm");
+    const QString artifact = qEnvironmentVariable("QUILLON_BUILD_DIR", QDir::tempPath()) +
+                             QStringLiteral("/gui_main_window.png");
+    EXPECT_TRUE(image.save(artifact));
+
+    const QRgb table = image.pixel(500, 300);
+    // The card sits at Pic1 (10, 20) + (100, 500); its middle is the placeholder colour.
+    EXPECT_NE(image.pixel(10 + 100 + 35, 20 + 500 + 70), table);
+    // Just outside the card, offset by Pic1, is the table again.
+    EXPECT_EQ(image.pixel(10 + 100 + 80, 20 + 500 + 48), table);
+    // Before Pic1's corner the form shows no table.
+    EXPECT_NE(image.pixel(5, 5), table);
+}
+
+TEST_F(MainWindowTest, WindowsFollowTheSceneOnlyOnSync) {
+    setUpTable();
+    view.sync();
+    FormWindow* window = view.window("MainForm");
+    scene.mainForm.setGeometry(0, 0, 800, 600);
+    EXPECT_EQ(window->size(), QSize(1040, 796));
+    view.sync();
+    EXPECT_EQ(window->size(), QSize(800, 600));
+}
+
+TEST_F(MainWindowTest, HiddenControlsAreNotDrawn) {
+    setUpTable();
+    scene.mainForm.cardImage0[0].setVisible(false);
+    view.sync();
+    const QImage image = grab("MainForm");
+    EXPECT_EQ(image.pixel(10 + 100 + 35, 20 + 500 + 70), image.pixel(500, 300));
+}
+
+TEST_F(MainWindowTest, UnloadedFormsHaveNoWindowShown) {
+    setUpTable();
+    view.sync();
+    EXPECT_FALSE(view.window("frmExit")->isVisible());
+    scene.mainForm.setLoaded(false);
+    view.sync();
+    EXPECT_FALSE(view.window("MainForm")->isVisible());
+}
+
+TEST_F(MainWindowTest, TheChatLineIsARealEditKeptInStep) {
+    setUpTable();
+    view.sync();
+    auto* edit = view.window("MainForm")->findChild<QLineEdit*>("Chat");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(edit->text(), QStringLiteral("hello"));
+    EXPECT_EQ(edit->geometry(), QRect(10 + 600, 20 + 690, 300, 24));
+    edit->setText(QStringLiteral("typed"));
+    scene.mainForm.Chat.move(600, 700);
+    view.sync();
+    EXPECT_EQ(edit->text(), QStringLiteral("typed")) << "typing survives unrelated changes";
+    scene.mainForm.Chat.setCaption("");
+    view.sync();
+    EXPECT_EQ(edit->text(), QString());
+}
+
+TEST_F(MainWindowTest, ClickingAControlNamesTheTopmostOneUnderTheMouse) {
+    setUpTable();
+    scene.mainForm.cardImage0[1].setGeometry(120, 500, 71, 96);
+    scene.mainForm.cardImage0[1].setPicture(102);
+    scene.mainForm.cardImage0[1].setVisible(true);
+    scene.mainForm.cardImage0[1].bringToFront();
+    view.sync();
+    QStringList clicks;
+    QObject::connect(&view, &SceneView::controlClicked,
+                     [&](const QString& form, const QString& control, Qt::MouseButton button) {
+                         clicks << form + QLatin1Char(' ') + control + QLatin1Char(' ') +
+                                       QString::number(button);
+                     });
+    FormWindow* window = view.window("MainForm");
+    const auto press = [window](QPoint at, Qt::MouseButton button) {
+        QMouseEvent event(QEvent::MouseButtonPress, at, window->mapToGlobal(at), button, button,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &event);
+    };
+    press({10 + 140, 20 + 550}, Qt::LeftButton);
+    press({10 + 105, 20 + 550}, Qt::RightButton);
+    EXPECT_EQ(clicks, QStringList({QStringLiteral("MainForm cardImage0(1) 1"),
+                                   QStringLiteral("MainForm cardImage0(0) 2")}));
+}
+
+TEST_F(MainWindowTest, ClosingTheMainWindowAsksItsOwner) {
+    setUpTable();
+    view.sync();
+    int requests = 0;
+    view.setMainCloseHandler([&] { ++requests; });
+    view.window("MainForm")->close();
+    EXPECT_EQ(requests, 1);
+    EXPECT_TRUE(view.window("MainForm")->isVisible()) << "the scene decides";
+}
+
+} // namespace
+} // namespace quillon
+
+// The application must outlive every window and go before the leak check runs.
+int main(int argc, char** argv) {
+    // Listing the tests at build time happens without ctest's environment, and there may be
+    // no display at all.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
