@@ -25,8 +25,7 @@ Client::Client(Services platform) : services(platform) {
     EventLoop& loop = services.loop;
     TimerBong = loop.createTimer(kPumpIntervalMs, [this] { TimerBongTick(*this); });
     TimerKeepAlive = loop.createTimer(kKeepAliveIntervalMs, [this] { KeepAliveTick(*this); });
-    TimerReconnect =
-        loop.createTimer(kReconnectCountdownMs, [this] { TimerReconnectTick(*this); });
+    TimerReconnect = loop.createTimer(kReconnectCountdownMs, [this] { TimerReconnectTick(*this); });
     TimerCount = loop.createTimer(kReconnectAttemptMs, [this] { TimerCountTick(*this); });
     services.socket.setEvents({
         .dataArrived = [this](std::span<const std::uint8_t> bytes) { OnSocketData(bytes); },
@@ -41,14 +40,16 @@ Client::~Client() {
     services.lobby.setCodeHandler({});
 }
 
-std::string Client::applicationTitle() const { return kApplicationTitle; }
+std::string Client::applicationTitle() const {
+    return kApplicationTitle;
+}
 
 void Client::Terminate() {
     if (m_terminated)
         return;
     m_terminated = true;
-    for (Timer* timer : {TimerBong.get(), TimerKeepAlive.get(), TimerReconnect.get(),
-                         TimerCount.get()})
+    for (Timer* timer :
+         {TimerBong.get(), TimerKeepAlive.get(), TimerReconnect.get(), TimerCount.get()})
         timer->setEnabled(false);
     services.process.terminate();
 }
@@ -62,7 +63,9 @@ void Client::OnSocketData(std::span<const std::uint8_t> bytes) {
         TakeProxyReply(*this, bytes);
 }
 
-void Client::OnSocketPeerClosed() { services.socket.close(); }
+void Client::OnSocketPeerClosed() {
+    services.socket.close();
+}
 
 void Client::OnLobbyCode(std::uint32_t code) {
     if (!m_terminated)

@@ -36,8 +36,8 @@ std::optional<double> ParseNumber(std::string_view text) {
     std::string copy(text);
     char* end = nullptr;
     const double value = std::strtod(copy.c_str(), &end);
-    const bool plainDecimal =
-        copy.find_first_not_of("+-0123456789.") == std::string::npos && end == copy.c_str() + copy.size();
+    const bool plainDecimal = copy.find_first_not_of("+-0123456789.") == std::string::npos &&
+                              end == copy.c_str() + copy.size();
     if (!plainDecimal || end == copy.c_str())
         return std::nullopt;
     return std::nearbyint(value);
@@ -59,32 +59,52 @@ double LeadingNumber(std::string_view text) {
 
 bool StoreField(int field, std::string_view value, LaunchParameters& p) {
     switch (field) {
-    case 1: p.AccountName = value; return true;
-    case 2: p.AccountPassword = value; return true;
-    case 3: p.ServerHost = value; return true;
-    case 5: p.LocationText = value; return true;
-    case 7: p.ProxyHost = value; return true;
-    case 11: p.CustomLobby = LeadingNumber(value) == 1; return true;
-    case 12: p.LobbyTitle = value; return true;
-    case 13: p.WindowCaption = value; return true;
+    case 1:
+        p.AccountName = value;
+        return true;
+    case 2:
+        p.AccountPassword = value;
+        return true;
+    case 3:
+        p.ServerHost = value;
+        return true;
+    case 5:
+        p.LocationText = value;
+        return true;
+    case 7:
+        p.ProxyHost = value;
+        return true;
+    case 11:
+        p.CustomLobby = LeadingNumber(value) == 1;
+        return true;
+    case 12:
+        p.LobbyTitle = value;
+        return true;
+    case 13:
+        p.WindowCaption = value;
+        return true;
     case 9:
     case 10: {
         const std::size_t length = codepage::CharacterCount(value);
         if (length > kMaxProxyCredential)
             return false;
         (field == 9 ? p.ProxyUser : p.ProxyPassword) = value;
-        (field == 9 ? p.ProxyUserLength : p.ProxyPasswordLength) = static_cast<std::uint8_t>(length);
+        (field == 9 ? p.ProxyUserLength : p.ProxyPasswordLength) =
+            static_cast<std::uint8_t>(length);
         return true;
+    }
+    case 4:
+    case 8: {
+        const auto port = ParseInteger<std::uint16_t>(value);
+        if (port)
+            (field == 4 ? p.ServerPort : p.ProxyPort) = *port;
+        return port.has_value();
     }
     default: {
         const auto number = ParseInteger<std::int16_t>(value);
-        if (!number)
-            return false;
-        std::int16_t* targets[] = {nullptr, nullptr, nullptr, nullptr, &p.ServerPort, nullptr,
-                                   &p.ProxyType, nullptr, &p.ProxyPort, nullptr, nullptr, nullptr,
-                                   nullptr, nullptr, &p.Prop_swicth, &p.Reserved};
-        *targets[field] = *number;
-        return true;
+        if (number)
+            (field == 6 ? p.ProxyType : field == 14 ? p.Prop_swicth : p.Reserved) = *number;
+        return number.has_value();
     }
     }
 }

@@ -14,11 +14,12 @@ struct LaunchParameters {
     std::string AccountName;
     std::string AccountPassword;
     std::string ServerHost;
-    std::int16_t ServerPort = 0;
+    // Ports take the whole TCP range, not only what fits a signed 16-bit field.
+    std::uint16_t ServerPort = 0;
     std::string LocationText;
     std::int16_t ProxyType = 0;
     std::string ProxyHost;
-    std::int16_t ProxyPort = 0;
+    std::uint16_t ProxyPort = 0;
     std::string ProxyUser;
     std::string ProxyPassword;
     std::uint8_t ProxyUserLength = 0;

@@ -87,6 +87,8 @@ void ReturnToLobby(Client& client) {
     client.table.TableEntered = true;
 }
 
-void ResetPositionRecords(Client& client) { client.custom = PositionRecords{}; }
+void ResetPositionRecords(Client& client) {
+    client.custom = PositionRecords{};
+}
 
 } // namespace quillon

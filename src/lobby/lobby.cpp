@@ -41,11 +41,17 @@ void NotifyLobby(Client& client, std::uint32_t code) {
     client.services.lobby.post(client.launch.LobbyTitle, code);
 }
 
-bool RestoreLobby(Client& client) { return SendSystemCommand(client, kLobbyRestore); }
+bool RestoreLobby(Client& client) {
+    return SendSystemCommand(client, kLobbyRestore);
+}
 
-bool MinimizeLobby(Client& client) { return SendSystemCommand(client, kLobbyMinimise); }
+bool MinimizeLobby(Client& client) {
+    return SendSystemCommand(client, kLobbyMinimise);
+}
 
-bool LobbyExists(Client& client) { return client.services.lobby.find(client.launch.LobbyTitle); }
+bool LobbyExists(Client& client) {
+    return client.services.lobby.find(client.launch.LobbyTitle);
+}
 
 void LobbyWindowProc(Client& client, std::uint32_t code) {
     switch (code) {

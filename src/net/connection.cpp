@@ -88,7 +88,7 @@ std::vector<std::uint8_t> ConnectRequest(const LaunchParameters& launch) {
         request.push_back(static_cast<std::uint8_t>(name.size()));
         request.insert(request.end(), name.begin(), name.end());
     }
-    const auto port = static_cast<std::uint16_t>(launch.ServerPort);
+    const std::uint16_t port = launch.ServerPort;
     request.push_back(static_cast<std::uint8_t>(port / 256));
     request.push_back(static_cast<std::uint8_t>(port & 255));
     return request;
@@ -140,8 +140,7 @@ void HandshakeSucceeded(Client& client, std::span<const std::uint8_t> gameBytes)
 } // namespace
 
 void StartDirectConnection(Client& client) {
-    client.services.socket.connect(client.launch.ServerHost,
-                                   static_cast<std::uint16_t>(client.launch.ServerPort));
+    client.services.socket.connect(client.launch.ServerHost, client.launch.ServerPort);
     StartPump(client);
     client.net.duties.Login.enable();
 }
@@ -150,7 +149,7 @@ void ConnectToSock5Server(Client& client) {
     client.net.resetRings();
     client.net.GameDataMode = false;
     Socket& socket = client.services.socket;
-    socket.connect(client.launch.ProxyHost, static_cast<std::uint16_t>(client.launch.ProxyPort));
+    socket.connect(client.launch.ProxyHost, client.launch.ProxyPort);
     const std::int64_t start = client.services.loop.monotonicMs();
     while (!socket.isConnected() &&
            client.services.loop.monotonicMs() - start < kProxyConnectLimitMs)

@@ -26,6 +26,8 @@ Packet PacketRing::takePacket() {
     return packet;
 }
 
-void PacketRing::untakePacket() { readIndex = (readIndex + kCapacity - kPacket) % kCapacity; }
+void PacketRing::untakePacket() {
+    readIndex = (readIndex + kCapacity - kPacket) % kCapacity;
+}
 
 } // namespace quillon

@@ -16,7 +16,9 @@ constexpr int kLoginSentState = 3;
 constexpr std::int32_t kChestItemGroup = 129;
 constexpr std::int32_t kBetweenHandsItemGroup = 386;
 
-int ItemCode(const Packet& packet) { return packet[8] * 256 + packet[9]; }
+int ItemCode(const Packet& packet) {
+    return packet[8] * 256 + packet[9];
+}
 
 // A prop packet the dispatcher wants held until the next deal goes into its slot instead of
 // onto the wire.

@@ -25,8 +25,7 @@ void MakeAttempt(Client& client) {
     if (client.launch.ProxyType == kProxyDirect) {
         // Bytes of a packet cut short by the drop would misalign every packet after it.
         client.net.ReceiveRing.reset();
-        client.services.socket.connect(client.launch.ServerHost,
-                                       static_cast<std::uint16_t>(client.launch.ServerPort));
+        client.services.socket.connect(client.launch.ServerHost, client.launch.ServerPort);
         client.net.duties.Login.enable();
     } else if (client.launch.ProxyType == kProxySocks5) {
         client.net.duties.Login.disable();

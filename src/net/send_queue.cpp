@@ -11,14 +11,15 @@ namespace {
 
 constexpr std::size_t kChatTextCharacters = 100;
 // One packet's room is kept free: a full ring would look empty and lose everything in it.
-constexpr std::int32_t kSendRingLimit = PacketRing::kCapacity - static_cast<std::int32_t>(kPacketSize);
+constexpr std::int32_t kSendRingLimit =
+    PacketRing::kCapacity - static_cast<std::int32_t>(kPacketSize);
 
 // Fills a chat packet with the pending chat text; false when there is none to send.
 bool FillChatText(Client& client, Packet& packet) {
     if (client.PendingChatText.empty())
         return false;
-    const std::string text = codepage::FromUtf8(
-        codepage::FirstCharacters(client.PendingChatText, kChatTextCharacters));
+    const std::string text =
+        codepage::FromUtf8(codepage::FirstCharacters(client.PendingChatText, kChatTextCharacters));
     const std::size_t length = std::min(text.size(), kPacketSize - packet_offset::kBody);
     std::copy_n(text.begin(), length, packet.begin() + packet_offset::kBody);
     std::fill(packet.begin() + static_cast<std::ptrdiff_t>(packet_offset::kBody + length),

@@ -96,7 +96,9 @@ std::optional<std::string> EncodeUtf8Character(std::string_view character) {
 
 } // namespace
 
-bool IsLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+bool IsLeadByte(unsigned char byte) {
+    return byte >= 0x81 && byte <= 0xFE;
+}
 
 std::optional<std::string> EncodeChar(char32_t character) {
     if (character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF))

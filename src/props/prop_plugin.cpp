@@ -57,17 +57,15 @@ void StartPropPlugin(Client& client) {
     std::string password = client.launch.AccountPassword;
     int scaleFlag = client.table.LayoutScaleX < 1.0F ? kReducedLayout : kFullSizeLayout;
     int reserved = client.launch.Reserved;
-    if (!props.component->Initdll(account, password, "DLL", 0, kAgreedCode, scaleFlag,
-                                  reserved)) {
+    if (!props.component->Initdll(account, password, "DLL", 0, kAgreedCode, scaleFlag, reserved)) {
         props.component.reset();
         props.Prop_GameDllState = PropState::NotStarted;
         return;
     }
     ChestData& chests = props.chests;
     const bool hasChests = props.component->GetBaoInfo(
-        chests.closedPicture, chests.openPicture, chests.places, chests.sizes,
-        chests.openingPlaces, chests.finalPlaces, chests.labelPlace, chests.openingInterval,
-        chests.openingTicks);
+        chests.closedPicture, chests.openPicture, chests.places, chests.sizes, chests.openingPlaces,
+        chests.finalPlaces, chests.labelPlace, chests.openingInterval, chests.openingTicks);
     props.Prop_GameDllState = hasChests ? PropState::RunningWithChests : PropState::Running;
 }
 

@@ -11,18 +11,16 @@ std::uint16_t PacketReader::u16le(std::size_t at) const {
 }
 
 std::int32_t PacketReader::i32le(std::size_t at) const {
-    const std::uint32_t value = static_cast<std::uint32_t>(u8(at)) |
-                                static_cast<std::uint32_t>(u8(at + 1)) << 8 |
-                                static_cast<std::uint32_t>(u8(at + 2)) << 16 |
-                                static_cast<std::uint32_t>(u8(at + 3)) << 24;
+    const std::uint32_t value =
+        static_cast<std::uint32_t>(u8(at)) | static_cast<std::uint32_t>(u8(at + 1)) << 8 |
+        static_cast<std::uint32_t>(u8(at + 2)) << 16 | static_cast<std::uint32_t>(u8(at + 3)) << 24;
     return static_cast<std::int32_t>(value);
 }
 
 std::int32_t PacketReader::i32be(std::size_t at) const {
-    const std::uint32_t value = static_cast<std::uint32_t>(u8(at)) << 24 |
-                                static_cast<std::uint32_t>(u8(at + 1)) << 16 |
-                                static_cast<std::uint32_t>(u8(at + 2)) << 8 |
-                                static_cast<std::uint32_t>(u8(at + 3));
+    const std::uint32_t value =
+        static_cast<std::uint32_t>(u8(at)) << 24 | static_cast<std::uint32_t>(u8(at + 1)) << 16 |
+        static_cast<std::uint32_t>(u8(at + 2)) << 8 | static_cast<std::uint32_t>(u8(at + 3));
     return static_cast<std::int32_t>(value);
 }
 

@@ -14,10 +14,14 @@ constexpr int kConnectionState = 3;
 } // namespace
 
 // Type 16. Byte 15: 0 waiting for the hand, 1 and 2 waiting over, other = lack of coins.
-void OnTableStatus(Client& client, const Packet&) { client.net.duties.ContinueClock.disable(); }
+void OnTableStatus(Client& client, const Packet&) {
+    client.net.duties.ContinueClock.disable();
+}
 
 // Type 22: a notice text; the client leaves the table.
-void OnServerNotice(Client& client, const Packet&) { client.net.duties.ContinueClock.disable(); }
+void OnServerNotice(Client& client, const Packet&) {
+    client.net.duties.ContinueClock.disable();
+}
 
 // Type 29. Byte 15: 1 = the seat is ours again.
 void OnReconnectReply(Client& client, const Packet& packet) {

@@ -7,7 +7,9 @@ namespace quillon {
 Control::Control(Scene& scene, ControlKind kind, std::string name)
     : m_scene(scene), m_kind(kind), m_name(std::move(name)), m_zOrder(scene.nextZOrder()) {}
 
-void Control::changed() { m_scene.touch(); }
+void Control::changed() {
+    m_scene.touch();
+}
 
 void Control::move(int left, int top) {
     if (left == m_left && top == m_top)
@@ -84,7 +86,9 @@ void Control::bringToFront() {
     changed();
 }
 
-void Control::setTag(int tag) { m_tag = tag; }
+void Control::setTag(int tag) {
+    m_tag = tag;
+}
 
 void Control::addItem(std::string item) {
     m_items.push_back(std::move(item));

@@ -8,7 +8,9 @@ Form::Form(Scene& scene, std::string name) : m_scene(scene), m_name(std::move(na
     scene.registerForm(*this);
 }
 
-void Form::changed() { m_scene.touch(); }
+void Form::changed() {
+    m_scene.touch();
+}
 
 Control& Form::add(ControlKind kind, std::string name) {
     return m_controls.emplace_back(m_scene, kind, std::move(name));

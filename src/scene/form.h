@@ -65,8 +65,8 @@ public:
 
 protected:
     Control& add(ControlKind kind, std::string name);
-    template <std::size_t N> void addArray(ControlArray<N>& array, ControlKind kind,
-                                           const std::string& name) {
+    template <std::size_t N>
+    void addArray(ControlArray<N>& array, ControlKind kind, const std::string& name) {
         for (std::size_t i = 0; i < N; ++i)
             array.m_members[i] = &add(kind, name + "(" + std::to_string(i) + ")");
     }

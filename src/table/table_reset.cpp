@@ -15,9 +15,7 @@ constexpr int kHandBaseTop = 565;
 constexpr int kLocalCardWidth = 90;
 constexpr int kLocalCardHeight = 120;
 constexpr int kFanSize = 200;
-constexpr struct {
-    int left, top;
-} kFanPlaces[] = {{0, 240}, {400, 110}, {800, 240}};
+constexpr struct { int left, top; } kFanPlaces[] = {{0, 240}, {400, 110}, {800, 240}};
 constexpr int kPreviousTrickOffset = 45;
 
 void PlaceAnchors(Client& client) {

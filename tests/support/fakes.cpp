@@ -31,8 +31,7 @@ std::vector<Packet> FakeSocket::writtenPackets() const {
     std::vector<Packet> packets;
     for (std::size_t at = 0; at + kPacketSize <= written.size(); at += kPacketSize) {
         Packet packet;
-        std::copy_n(written.begin() + static_cast<std::ptrdiff_t>(at), kPacketSize,
-                    packet.begin());
+        std::copy_n(written.begin() + static_cast<std::ptrdiff_t>(at), kPacketSize, packet.begin());
         packets.push_back(packet);
     }
     return packets;

@@ -16,8 +16,8 @@ public:
         PropMessage message{};
     };
 
-    bool Initdll(std::string&, std::string&, const std::string&, std::uintptr_t,
-                 const std::string&, int&, int&) override {
+    bool Initdll(std::string&, std::string&, const std::string&, std::uintptr_t, const std::string&,
+                 int&, int&) override {
         return initResult;
     }
     bool GetBaoInfo(std::string&, std::string&, std::vector<std::int32_t>&,
@@ -26,8 +26,8 @@ public:
                     std::int32_t&) override {
         return hasChests;
     }
-    void SetUserinfo(std::string&, std::string&, std::int32_t&, std::int32_t&, bool,
-                     std::int32_t&, std::int32_t&, std::int32_t&) override {}
+    void SetUserinfo(std::string&, std::string&, std::int32_t&, std::int32_t&, bool, std::int32_t&,
+                     std::int32_t&, std::int32_t&) override {}
     void ClearUser(std::int16_t) override {}
     void Rec_MSG(PropMessage& message) override { received.push_back(message); }
     void rec_state(std::int16_t kind, bool flag, std::int32_t) override {

@@ -8,9 +8,13 @@ TestClient::TestClient(std::string commandLine) {
         Services{loop, socket, lobby, dialogs, process, plugins, screen, shell});
 }
 
-void TestClient::start() { client->MainFormLoad(); }
+void TestClient::start() {
+    client->MainFormLoad();
+}
 
-void TestClient::receive(const Packet& packet) { socket.deliver(packet); }
+void TestClient::receive(const Packet& packet) {
+    socket.deliver(packet);
+}
 
 Packet ServerPacket(std::uint8_t type, std::uint8_t seat, std::uint8_t subCode,
                     std::uint16_t stamp) {

@@ -10,8 +10,7 @@ namespace quillon::test {
 
 // A client core wired to fakes and virtual time, as the tests drive it.
 struct TestClient {
-    static constexpr const char* kCommandLine =
-        "user1$pw$127.0.0.1$5000$Room 3$0$$0$$$0$$$1$0$";
+    static constexpr const char* kCommandLine = "user1$pw$127.0.0.1$5000$Room 3$0$$0$$$0$$$1$0$";
 
     VirtualEventLoop loop;
     FakeSocket socket;

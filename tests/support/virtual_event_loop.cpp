@@ -51,7 +51,8 @@ void VirtualEventLoop::advance(std::int64_t milliseconds) {
         for (VirtualTimer* timer : m_timers) {
             if (!timer->isEnabled || timer->due > target)
                 continue;
-            if (!next || timer->due < next->due || (timer->due == next->due && timer->id < next->id))
+            if (!next || timer->due < next->due ||
+                (timer->due == next->due && timer->id < next->id))
                 next = timer;
         }
         if (!next)

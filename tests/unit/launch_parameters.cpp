@@ -45,14 +45,16 @@ TEST_P(LaunchParametersFailure, IsAStartupError) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, LaunchParametersFailure,
     testing::Values(FailingLine{"user1$$10.0.0.5$5000$Room 3$0$$$$$0$$$1$0$", false}, // field 8
-                    FailingLine{"u$p$h$port$", false},
-                    FailingLine{"u$p$h$32768$", false},
-                    FailingLine{"u$p$h$-32769$", false},
+                    FailingLine{"u$p$h$port$", false}, FailingLine{"u$p$h$65536$", false},
+                    FailingLine{"u$p$h$-1$", false}, FailingLine{"u$p$h$1$l$32768$", false},
+                    FailingLine{"u$p$h$1$l$-32769$", false},
                     FailingLine{"u$p$h$1$l$0$$0$$$0$Lobby$$1$x$", true},
                     FailingLine{"a$b$c$d$e$12x4", false}));
 
 TEST(LaunchParameters, IntegersAcceptSignsAndRoundHalfToEven) {
-    EXPECT_EQ(ParseCommandLine("u$p$h$-32768$").parameters.ServerPort, -32768);
+    EXPECT_EQ(ParseCommandLine("u$p$h$1$l$-32768$").parameters.ProxyType, -32768);
+    EXPECT_EQ(ParseCommandLine("u$p$h$65535$").parameters.ServerPort, 65535)
+        << "ports take the whole TCP range";
     EXPECT_EQ(ParseCommandLine("u$p$h$ 2.5 $").parameters.ServerPort, 2);
     EXPECT_EQ(ParseCommandLine("u$p$h$3.5$").parameters.ServerPort, 4);
 }

@@ -1,6 +1,6 @@
+#include "platform/profile.h"
 #include "app/class_ini_file.h"
 #include "platform/codepage.h"
-#include "platform/profile.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,8 @@ TEST_F(Profile, WritesCreateReplaceAndDelete) {
     ini.WriteIniKey("info", "COINS", "250");
     EXPECT_EQ(ini.GetIniKey("INFO", "coins"), "250") << "names match without regard to case";
     EXPECT_EQ(ini.GetIniKey("Info", "Name"), "张三");
-    EXPECT_EQ(contents(), "[Info]\r\nName=\xD5\xC5\xC8\xFD\r\nCoins=250\r\n[Hand1]\r\nScore=-40\r\n")
+    EXPECT_EQ(contents(),
+              "[Info]\r\nName=\xD5\xC5\xC8\xFD\r\nCoins=250\r\n[Hand1]\r\nScore=-40\r\n")
         << "stored in the system code page";
     ini.DelIniKey("Info", "Name");
     EXPECT_EQ(ini.GetIniKey("Info", "Name"), "");

@@ -12,8 +12,7 @@ class Proxy : public testing::Test {
 protected:
     explicit Proxy(std::string user = "bob", std::string password = "secret",
                    std::string host = "192.168.1.20")
-        : t("u$p$" + host + "$5000$room$5$127.0.0.1$1080$" + user + "$" + password +
-            "$0$$$0$0$") {}
+        : t("u$p$" + host + "$5000$room$5$127.0.0.1$1080$" + user + "$" + password + "$0$$$0$0$") {}
 
     void SetUp() override { t.start(); }
     // What the client wrote since the last call.
@@ -28,7 +27,8 @@ protected:
 };
 
 TEST_F(Proxy, FullHandshakeWithCredentialsSendsTheLoginAndNothingReachesTheRing) {
-    EXPECT_EQ(t.socket.connects.at(0), std::make_pair(std::string("127.0.0.1"), std::uint16_t{1080}));
+    EXPECT_EQ(t.socket.connects.at(0),
+              std::make_pair(std::string("127.0.0.1"), std::uint16_t{1080}));
     EXPECT_TRUE(t.client->net.LoginPending);
     EXPECT_EQ(request(), (Bytes{5, 2, 0, 2}));
     reply({5, 2});

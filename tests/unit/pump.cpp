@@ -181,10 +181,10 @@ TEST_F(Pump, DispatcherTakesTheStampExceptFromReconnectReplies) {
 TEST_F(Pump, ForwardingToThePluginFollowsItsState) {
     Packet pluginChat = ServerPacket(message::ChatLine);
     PutI32be(pluginChat, kChatLengthMarkOffset, 272);
-    const std::vector<Packet> packets{ServerPacket(message::PropItem), ServerPacket(50),
-                                      ServerPacket(message::PropScores), pluginChat,
-                                      ServerPacket(message::ChatLine),
-                                      ServerPacket(message::Deal)};
+    const std::vector<Packet> packets{
+        ServerPacket(message::PropItem),   ServerPacket(50),
+        ServerPacket(message::PropScores), pluginChat,
+        ServerPacket(message::ChatLine),   ServerPacket(message::Deal)};
     for (const Packet& p : packets) {
         t.receive(p);
         t.tick(2);
