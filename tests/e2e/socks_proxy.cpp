@@ -1,0 +1,76 @@
+#include "e2e/client_program.h"
+
+#include <QStandardPaths>
+
+namespace quillon::e2e {
+namespace {
+
+// A real SOCKS5 proxy with user name and password between the client and the game server.
+class ThroughProxy : public ClientProgram {
+protected:
+    void SetUp() override {
+        ClientProgram::SetUp();
+        const QString microsocks = QStandardPaths::findExecutable("microsocks");
+        ASSERT_FALSE(microsocks.isEmpty()) << "microsocks is installed by the dependency script";
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        proxyPort = probe.serverPort();
+        probe.close();
+        proxy.start(microsocks, {"-i", "127.0.0.1", "-p", QString::number(proxyPort), "-u",
+                                 "player", "-P", "s3cret"});
+        ASSERT_TRUE(proxy.waitForStarted());
+        QTcpSocket check;
+        ASSERT_TRUE(WaitFor([&] {
+            check.connectToHost(QHostAddress::LocalHost, proxyPort);
+            return check.waitForConnected(100);
+        }));
+    }
+    void TearDown() override {
+        proxy.kill();
+        proxy.waitForFinished();
+        ClientProgram::TearDown();
+    }
+    QString proxyLine(const QString& password) const {
+        return QString("user1$pw$127.0.0.1$%1$Room 3$5$127.0.0.1$%2$player$%3$0$$$1$0$")
+            .arg(server.serverPort())
+            .arg(proxyPort)
+            .arg(password);
+    }
+
+    QProcess proxy;
+    quint16 proxyPort = 0;
+};
+
+TEST_F(ThroughProxy, LoginReachesTheServerThroughTheProxy) {
+    start(client, {proxyLine("s3cret")});
+    QTcpSocket* game = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        if (!game && server.hasPendingConnections())
+            game = server.nextPendingConnection();
+        return game && game->bytesAvailable() >= 272;
+    })) << client.readAllStandardError().toStdString();
+    const QByteArray login = game->read(272);
+    EXPECT_EQ(login[3], 18);
+    EXPECT_EQ(login.mid(16, 6), QByteArray("user1\0", 6));
+    EXPECT_EQ(game->bytesAvailable(), 0) << "nothing but the login";
+}
+
+TEST_F(ThroughProxy, WrongPasswordIsReportedAndNeverShown) {
+    start(client, {proxyLine("wrong")});
+    QString errors;
+    ASSERT_TRUE(WaitFor([&] {
+        errors += QString::fromUtf8(client.readAllStandardError());
+        return errors.contains("代理服务器用户验证失败！");
+    })) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("wrong"));
+    EXPECT_FALSE(server.hasPendingConnections());
+}
+
+} // namespace
+} // namespace quillon::e2e
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
