@@ -18,9 +18,11 @@ if [[ -x "$bin/quillon-server" ]]; then
     sleep 0.5
 fi
 
-if [[ -x "$bin/corvane" ]]; then
-    "$bin/corvane" --account "${USER:-player}" --server 127.0.0.1 --port "${QUILLON_PORT:-5000}"
-else
-    echo "The lobby program is not built yet; starting the client on its own." >&2
-    "$bin/quillon" || true
+# The local account gets a random password of its own, made once and readable only by the user.
+state="${XDG_STATE_HOME:-$HOME/.local/state}/quillon"
+mkdir -p "$state"
+if [[ ! -s "$state/play-password" ]]; then
+    (umask 077 && head -c 12 /dev/urandom | od -An -tx1 | tr -d ' \n' > "$state/play-password")
 fi
+"$bin/corvane" --account "${USER:-player}" --password "$(cat "$state/play-password")" \
+    --server 127.0.0.1 --port "${QUILLON_PORT:-5000}" --seat

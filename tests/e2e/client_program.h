@@ -17,7 +17,6 @@
 
 namespace quillon::e2e {
 
-
 constexpr int kTimeoutMs = 20000;
 
 inline bool WaitFor(const std::function<bool()>& done) {

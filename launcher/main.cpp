@@ -1,0 +1,38 @@
+#include "lobby_window.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Corvane");
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption account("account", "Account name.", "name");
+    const QCommandLineOption password("password", "Password.", "password");
+    const QCommandLineOption server("server", "Game server address.", "address");
+    const QCommandLineOption port("port", "Game server port.", "port");
+    const QCommandLineOption table("table", "Table text.", "text");
+    const QCommandLineOption autostart("seat", "Seat at once.");
+    parser.addOptions({account, password, server, port, table, autostart});
+    parser.process(app);
+
+    corvane::LobbyWindow window;
+    corvane::SeatRequest request = window.request();
+    if (parser.isSet(account))
+        request.account = parser.value(account);
+    if (parser.isSet(password))
+        request.password = parser.value(password);
+    if (parser.isSet(server))
+        request.serverHost = parser.value(server);
+    if (parser.isSet(port))
+        request.serverPort = parser.value(port).toInt();
+    if (parser.isSet(table))
+        request.tableText = parser.value(table);
+    window.setRequest(request);
+    window.show();
+    if (parser.isSet(autostart))
+        window.seat();
+    return QApplication::exec();
+}
