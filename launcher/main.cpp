@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -10,20 +11,24 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption account("account", "Account name.", "name");
-    const QCommandLineOption password("password", "Password.", "password");
+    // A file, so the password never shows in the process list.
+    const QCommandLineOption passwordFile("password-file", "File holding the password.", "path");
     const QCommandLineOption server("server", "Game server address.", "address");
     const QCommandLineOption port("port", "Game server port.", "port");
     const QCommandLineOption table("table", "Table text.", "text");
     const QCommandLineOption autostart("seat", "Seat at once.");
-    parser.addOptions({account, password, server, port, table, autostart});
+    parser.addOptions({account, passwordFile, server, port, table, autostart});
     parser.process(app);
 
     corvane::LobbyWindow window;
     corvane::SeatRequest request = window.request();
     if (parser.isSet(account))
         request.account = parser.value(account);
-    if (parser.isSet(password))
-        request.password = parser.value(password);
+    if (parser.isSet(passwordFile)) {
+        QFile file(parser.value(passwordFile));
+        if (file.open(QIODevice::ReadOnly))
+            request.password = QString::fromUtf8(file.readAll()).trimmed();
+    }
     if (parser.isSet(server))
         request.serverHost = parser.value(server);
     if (parser.isSet(port))
