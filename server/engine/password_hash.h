@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace quillon::server {
+
+// PBKDF2-HMAC-SHA256 with a random salt, stored as "iterations$salt-hex$hash-hex".
+std::string HashPassword(const std::string& password);
+bool VerifyPassword(const std::string& password, const std::string& stored);
+
+} // namespace quillon::server
