@@ -8,7 +8,8 @@
 
 namespace quillon::server {
 
-AccountStore::AccountStore(std::string path) : m_path(std::move(path)) {
+AccountStore::AccountStore(std::string path, int iterations)
+    : m_path(std::move(path)), m_iterations(iterations) {
     load();
 }
 
@@ -16,7 +17,7 @@ Account* AccountStore::login(const std::string& name, const std::string& passwor
     auto found = m_accounts.find(name);
     if (found == m_accounts.end()) {
         Account account;
-        account.passwordHash = HashPassword(password);
+        account.passwordHash = HashPassword(password, m_iterations);
         account.coins = kStartingCoins;
         found = m_accounts.emplace(name, account).first;
         save();

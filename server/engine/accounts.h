@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/password_hash.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -19,7 +21,8 @@ class AccountStore {
 public:
     static constexpr std::int64_t kStartingCoins = 10000;
 
-    explicit AccountStore(std::string path);
+    // Fewer iterations only for tests that create many accounts.
+    explicit AccountStore(std::string path, int iterations = kDefaultIterations);
 
     // Creates the account on first use; nullptr when the password does not match.
     Account* login(const std::string& name, const std::string& password);
@@ -30,6 +33,7 @@ private:
     void load();
 
     std::string m_path;
+    int m_iterations;
     std::map<std::string, Account> m_accounts;
 };
 

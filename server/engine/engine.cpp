@@ -134,10 +134,12 @@ void Engine::reconnect(ConnId conn, Connection& connection, const Packet& packet
     const std::string name = RawText(packet, kAccountAt, kAccountBytes);
     const std::int32_t token = PacketReader(packet).i32le(kTokenAt);
     for (const auto& table : m_tables) {
-        if (const auto seat = table->awaySeat(name, token)) {
+        if (const auto seat = table->seatOfToken(name, token)) {
             connection.table = table.get();
             connection.seat = *seat;
-            table->reattach(*seat, conn, now);
+            if (const ConnId previous = table->reattach(*seat, conn, now); previous != 0) {
+                close(previous);
+            }
             return;
         }
     }
@@ -158,18 +160,18 @@ void Engine::advance(Millis now) {
         disconnect(conn, now);
         m_closed.push_back(conn);
     }
-    for (int step = 0; step < kMaxStepsPerAdvance; ++step) {
-        bool acted = false;
-        for (const auto& table : m_tables) {
-            if (table->dueAt() && *table->dueAt() <= now) {
-                table->advance(now);
-                acted = true;
-            }
-        }
-        if (!acted) {
-            return;
+    for (int step = 0; step < kMaxStepsPerAdvance && runOneDue(now); ++step) {
+    }
+}
+
+bool Engine::runOneDue(Millis now) {
+    for (const auto& table : m_tables) {
+        if (table->dueAt() && *table->dueAt() <= now) {
+            table->advance(now);
+            return true;
         }
     }
+    return false;
 }
 
 std::optional<Millis> Engine::nextDeadline() const {
@@ -207,7 +209,7 @@ std::vector<ConnId> Engine::takeClosed() {
 
 Table& Engine::addBotTable(Millis now) {
     m_tables.push_back(std::make_unique<Table>(static_cast<int>(m_tables.size()), *this));
-    m_tables.back()->fillWithBots(now);
+    m_tables.back()->fillWithBots(now, kSeats);
     return *m_tables.back();
 }
 

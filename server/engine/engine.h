@@ -25,6 +25,8 @@ public:
     void disconnect(ConnId conn, Millis now);
     // Runs bot moves, bot arrivals and time-outs that are due.
     void advance(Millis now);
+    // One bot move or arrival that is due; false when none is.
+    bool runOneDue(Millis now);
     std::optional<Millis> nextDeadline() const;
     // Tells every player the server is going away and closes every connection.
     void shutdown(const std::string& notice);

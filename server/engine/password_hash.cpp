@@ -13,7 +13,6 @@ namespace quillon::server {
 
 namespace {
 
-constexpr int kIterations = 60000;
 constexpr std::size_t kSaltBytes = 16;
 constexpr std::size_t kHashBytes = 32;
 
@@ -55,11 +54,11 @@ std::array<std::uint8_t, kHashBytes> Derive(const std::string& password,
 
 } // namespace
 
-std::string HashPassword(const std::string& password) {
+std::string HashPassword(const std::string& password, int iterations) {
     std::vector<std::uint8_t> salt(kSaltBytes);
     RAND_bytes(salt.data(), static_cast<int>(salt.size()));
-    const auto hash = Derive(password, salt, kIterations);
-    return std::to_string(kIterations) + "$" + Hex(salt.data(), salt.size()) + "$" +
+    const auto hash = Derive(password, salt, iterations);
+    return std::to_string(iterations) + "$" + Hex(salt.data(), salt.size()) + "$" +
            Hex(hash.data(), hash.size());
 }
 

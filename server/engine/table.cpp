@@ -4,6 +4,7 @@
 #include "protocol/message_type.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quillon::server {
 
@@ -31,11 +32,11 @@ std::optional<int> Table::freeSeat() const {
     return std::nullopt;
 }
 
-std::optional<int> Table::awaySeat(const std::string& name, std::int32_t token) const {
+std::optional<int> Table::seatOfToken(const std::string& name, std::int32_t token) const {
     for (int seat = 0; seat < kSeats; ++seat) {
         const Seat& entry = m_seats[Index(seat)];
-        if (entry.kind == Seat::Kind::Human && entry.conn == 0 && entry.name == name &&
-            entry.token == token && token != 0 && handInProgress()) {
+        if (entry.kind == Seat::Kind::Human && entry.name == name && entry.token == token &&
+            token != 0 && handInProgress()) {
             return seat;
         }
     }
@@ -121,8 +122,7 @@ int Table::botCount() const {
                                           [](const Seat& s) { return s.kind == Seat::Kind::Bot; }));
 }
 
-void Table::fillWithBots(Millis now) {
-    int allowed = m_context.options().maxBots - botCount();
+void Table::fillWithBots(Millis now, int allowed) {
     for (int seat = 0; seat < kSeats && allowed > 0; ++seat) {
         if (m_seats[Index(seat)].kind != Seat::Kind::Empty) {
             continue;
@@ -168,12 +168,13 @@ void Table::emptySeat(int seat) {
     log(leaver + " left " + SeatLabel(seat));
 }
 
-void Table::reattach(int seat, ConnId conn, Millis now) {
-    m_seats[Index(seat)].conn = conn;
+ConnId Table::reattach(int seat, ConnId conn, Millis now) {
+    const ConnId previous = std::exchange(m_seats[Index(seat)].conn, conn);
     log(m_seats[Index(seat)].name + " reconnected to " + SeatLabel(seat));
     sendTo(seat, ReconnectReplyPacket(true));
     sendTurn(seat);
     reschedule(now);
+    return previous;
 }
 
 // Tells a returning player whose turn it is, as the table would have told them.
@@ -473,7 +474,7 @@ void Table::actAutomatically(Millis now) {
     switch (m_phase) {
     case Phase::Waiting:
         m_fillAt.reset();
-        fillWithBots(now);
+        fillWithBots(now, m_context.options().maxBots - botCount());
         return;
     case Phase::Bidding: {
         const int seat = m_auction->toAct();

@@ -36,12 +36,15 @@ public:
     std::optional<int> freeSeat() const;
     bool handInProgress() const { return m_phase != Phase::Waiting; }
     int handsCompleted() const { return m_handsCompleted; }
-    // The away seat of this account holding this token, if any.
-    std::optional<int> awaySeat(const std::string& name, std::int32_t token) const;
+    // The seat of this account holding this token during a hand. The old connection may not
+    // have been noticed as gone yet, so a seat still connected qualifies too.
+    std::optional<int> seatOfToken(const std::string& name, std::int32_t token) const;
 
     void seatHuman(int seat, ConnId conn, const std::string& name, Millis now);
-    void fillWithBots(Millis now);
-    void reattach(int seat, ConnId conn, Millis now);
+    // Seats at most `allowed` bots in the empty seats.
+    void fillWithBots(Millis now, int allowed);
+    // Returns the connection the seat had, 0 when it was away.
+    ConnId reattach(int seat, ConnId conn, Millis now);
     void onPacket(int seat, const Packet& packet, Millis now);
     // The connection is gone: an away seat during a hand, an empty one between hands.
     void onDrop(int seat, Millis now);

@@ -21,6 +21,14 @@ TcpFront::TcpFront(Engine& engine, QObject* parent) : QObject(parent), m_engine(
     connect(&m_server, &QTcpServer::newConnection, this, &TcpFront::onNewConnection);
 }
 
+// The sockets belong to the listening server, which outlives the maps their signals use.
+TcpFront::~TcpFront() {
+    for (QTcpSocket* socket : m_server.findChildren<QTcpSocket*>()) {
+        socket->disconnect(this);
+        delete socket;
+    }
+}
+
 bool TcpFront::listen(const QHostAddress& address, quint16 port) {
     return m_server.listen(address, port);
 }

@@ -19,6 +19,7 @@ class TcpFront : public QObject {
     Q_OBJECT
 public:
     explicit TcpFront(Engine& engine, QObject* parent = nullptr);
+    ~TcpFront() override;
 
     bool listen(const QHostAddress& address, quint16 port);
     quint16 port() const { return m_server.serverPort(); }
