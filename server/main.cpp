@@ -38,8 +38,8 @@ int main(int argc, char* argv[]) {
                   << options->port << '\n';
         return 1;
     }
-    std::cerr << "listening on " << options->listen.toString().toStdString() << ':'
-              << front.port() << std::endl;
+    std::cerr << "listening on " << options->listen.toString().toStdString() << ':' << front.port()
+              << std::endl;
 
     // A signal handler may only set a flag; the event loop looks at it.
     std::signal(SIGTERM, RequestStop);

@@ -33,9 +33,10 @@ int Cost(CardCode card, std::uint16_t trump) {
 } // namespace
 
 std::uint16_t BotTrump(std::span<const CardCode> hand) {
-    return *std::max_element(kSuits.begin(), kSuits.end(), [hand](std::uint16_t a, std::uint16_t b) {
-        return SuitLength(hand, a) < SuitLength(hand, b);
-    });
+    return *std::max_element(kSuits.begin(), kSuits.end(),
+                             [hand](std::uint16_t a, std::uint16_t b) {
+                                 return SuitLength(hand, a) < SuitLength(hand, b);
+                             });
 }
 
 std::optional<int> BotBid(std::span<const CardCode> hand, int minimum) {
@@ -73,7 +74,9 @@ CardCode BotPlay(const CardPlay& play) {
     const int seat = play.toPlay();
     const std::vector<CardCode> legal = play.legalCards(seat);
     const std::uint16_t trump = play.trump();
-    const auto cheapest = [trump](CardCode a, CardCode b) { return Cost(a, trump) < Cost(b, trump); };
+    const auto cheapest = [trump](CardCode a, CardCode b) {
+        return Cost(a, trump) < Cost(b, trump);
+    };
     const auto trick = play.trick();
     if (trick.empty()) {
         // Lead cheaply: an expensive lead only feeds the other side.

@@ -17,7 +17,7 @@ class CardPlay {
 public:
     struct TrickEnd {
         int winner = 0;
-        int points = 0;      // point cards in the trick
+        int points = 0; // point cards in the trick
         bool defendersGain = false;
         bool last = false;
     };

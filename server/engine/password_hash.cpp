@@ -43,8 +43,7 @@ std::vector<std::uint8_t> FromHex(const std::string& text) {
 }
 
 std::array<std::uint8_t, kHashBytes> Derive(const std::string& password,
-                                            const std::vector<std::uint8_t>& salt,
-                                            int iterations) {
+                                            const std::vector<std::uint8_t>& salt, int iterations) {
     std::array<std::uint8_t, kHashBytes> hash{};
     PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
                       static_cast<int>(salt.size()), iterations, EVP_sha256(),

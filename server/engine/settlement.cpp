@@ -31,7 +31,8 @@ Settlement Settle(int banker, int bid, int defenderPoints, bool bottomCaptured,
         entry.won = isBanker == result.bankerWins;
         entry.score = isBanker ? 3 * unit : unit;
         const std::int64_t before = coinsBefore[static_cast<std::size_t>(seat)];
-        entry.coinsAfter = entry.won ? before + entry.score : std::max<std::int64_t>(0, before - entry.score);
+        entry.coinsAfter =
+            entry.won ? before + entry.score : std::max<std::int64_t>(0, before - entry.score);
     }
     return result;
 }

@@ -45,8 +45,8 @@ std::optional<int> Table::seatOfToken(const std::string& name, std::int32_t toke
 
 PlayerView Table::viewOf(int seat) const {
     const Seat& entry = m_seats[Index(seat)];
-    return PlayerView{entry.name, FlagOfSeat(seat), entry.coins, entry.wins, entry.losses,
-                      entry.ready};
+    return PlayerView{entry.name, FlagOfSeat(seat), entry.coins,
+                      entry.wins, entry.losses,     entry.ready};
 }
 
 void Table::log(const std::string& line) {
@@ -315,8 +315,7 @@ void Table::bid(std::optional<int> value, Millis now) {
         return;
     case Auction::Outcome::Won: {
         const int banker = m_auction->winner();
-        m_play.emplace(std::span<const CardCode, kDeckCards>(m_deck), banker,
-                       m_auction->highest());
+        m_play.emplace(std::span<const CardCode, kDeckCards>(m_deck), banker, m_auction->highest());
         sendAll(BankerPacket(FlagOfSeat(banker), m_play->bottom()));
         m_play->giveBottomToBanker();
         m_phase = Phase::Burying;

@@ -17,7 +17,7 @@ struct EngineOptions {
     Millis botDelay = 2000;
     bool fast = false;
     int maxBots = 3;
-    Millis idleTimeout = 60000;
+    Millis idleTimeout = 120000;
     std::int64_t baseStake = 10;
     std::uint64_t seed = 1;
     // Only the benchmark runs tables without a person; the server would spin on them.

@@ -34,7 +34,7 @@ std::optional<ServerOptions> ParseCommandLine(const QStringList& arguments) {
         {"fast", "Bots act without waiting."},
         {"bots", "Most bots per table; 0 waits for people.", "N", "3"},
         {"accounts", "Account file.", "PATH", "accounts.txt"},
-        {"idle-timeout", "Seconds of silence before a connection is dropped.", "S", "60"},
+        {"idle-timeout", "Seconds of silence before a connection is dropped.", "S", "120"},
     });
     if (!parser.parse(arguments)) {
         std::cerr << parser.errorText().toStdString() << '\n';

@@ -39,7 +39,8 @@ void TcpFront::onNewConnection() {
         socket->setProperty("conn", QVariant::fromValue<quint64>(id));
         m_sockets.insert(id, socket);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { onDisconnected(socket); });
+        connect(socket, &QTcpSocket::disconnected, this,
+                [this, socket] { onDisconnected(socket); });
         m_engine.connect(id, now());
     }
     pump();

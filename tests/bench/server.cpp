@@ -22,8 +22,8 @@ void BM_BotHands(benchmark::State& state) {
         handsBefore = engine.handsCompleted();
         engine.takeOutgoing();
     }
-    state.counters["hands/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                   benchmark::Counter::kIsRate);
+    state.counters["hands/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BotHands);
 

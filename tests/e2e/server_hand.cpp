@@ -337,8 +337,8 @@ TEST(ServerHand, FourClientsPlayAHandWithADropAndReconnect) {
     bool dropPending = true;
     std::vector<std::unique_ptr<Client>> clients;
     for (int i = 0; i < kClients; ++i) {
-        clients.push_back(
-            std::make_unique<Client>("p" + std::to_string(i), front.port(), holdOthers, dropPending));
+        clients.push_back(std::make_unique<Client>("p" + std::to_string(i), front.port(),
+                                                   holdOthers, dropPending));
     }
     for (const auto& client : clients) {
         client->onReconnected = [&clients] {

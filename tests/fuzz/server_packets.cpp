@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             at += count;
             // Steer most packets to the types the server reads so that hands get under way.
             static constexpr std::uint8_t kTypes[] = {
-                message::Login, message::ReadyOrLeave, message::BidAction, message::BuryAction,
-                message::PlayAction, message::ChatSend, message::KeepAlive, message::Reconnect};
+                message::Login,      message::ReadyOrLeave, message::BidAction, message::BuryAction,
+                message::PlayAction, message::ChatSend,     message::KeepAlive, message::Reconnect};
             if (op & 0x80) {
                 packet[packet_offset::kType] = kTypes[(op >> 3) % 8];
             }

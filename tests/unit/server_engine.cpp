@@ -13,8 +13,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <numeric>
+#include <random>
 #include <vector>
 
 namespace quillon::server {
@@ -76,10 +76,8 @@ struct SettlementCase {
 
 TEST(ServerSettlement, Cases) {
     const std::vector<SettlementCase> cases = {
-        {"clean sweep doubles", 55, 0, true, 2},
-        {"exactly on target", 80, 20, true, 1},
-        {"one point over", 80, 25, false, 1},
-        {"hundred bid, any point loses", 100, 5, false, 1},
+        {"clean sweep doubles", 55, 0, true, 2}, {"exactly on target", 80, 20, true, 1},
+        {"one point over", 80, 25, false, 1},    {"hundred bid, any point loses", 100, 5, false, 1},
         {"landslide doubles", 70, 60, false, 2},
     };
     for (const SettlementCase& c : cases) {
@@ -182,16 +180,18 @@ TEST(ServerCardPlay, PointsAndBottomCapture) {
             ASSERT_TRUE(end.has_value()) << c.name;
             const int winner = (leader + TrickWinnerIndex(trick, kHearts, std::nullopt)) % 4;
             EXPECT_EQ(end->winner, winner) << c.name;
-            const int points = std::accumulate(trick.begin(), trick.end(), 0,
-                                               [](int sum, CardCode x) { return sum + CardPoints(x); });
+            const int points =
+                std::accumulate(trick.begin(), trick.end(), 0,
+                                [](int sum, CardCode x) { return sum + CardPoints(x); });
             EXPECT_EQ(end->points, points) << c.name;
             if (winner != c.banker) {
                 defenderPoints += points;
             }
             lastWinner = winner;
         }
-        const int bottomPoints = std::accumulate(play.bottom().begin(), play.bottom().end(), 0,
-                                                 [](int sum, CardCode x) { return sum + CardPoints(x); });
+        const int bottomPoints =
+            std::accumulate(play.bottom().begin(), play.bottom().end(), 0,
+                            [](int sum, CardCode x) { return sum + CardPoints(x); });
         const bool captured = lastWinner != c.banker;
         EXPECT_EQ(play.bottomCaptured(), captured) << c.name;
         EXPECT_EQ(play.defenderPoints(), defenderPoints + (captured ? 2 * bottomPoints : 0))
@@ -247,7 +247,8 @@ TEST(ServerAccounts, PasswordIsHashedAndChecked) {
     ASSERT_NE(store.login("alice", "right"), nullptr);
     EXPECT_EQ(store.find("alice")->coins, 4321);
     std::ifstream file(path);
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
     EXPECT_EQ(text.find("right"), std::string::npos);
     std::filesystem::remove(path);
 }
@@ -269,10 +270,8 @@ TEST(ServerEngine, LoginRepliesAndRefusals) {
         std::uint8_t reply;
     };
     const std::vector<LoginCase> cases = {
-        {"new account", "bob", "pw", 1},
-        {"already seated", "bob", "pw", 3},
-        {"wrong password", "carol", "x", 3},
-        {"empty password", "dave", "", 3},
+        {"new account", "bob", "pw", 1},       {"already seated", "bob", "pw", 3},
+        {"wrong password", "carol", "x", 3},   {"empty password", "dave", "", 3},
         {"name with a blank", "a b", "pw", 3},
     };
     accounts.login("carol", "right");
