@@ -300,5 +300,164 @@ TEST(ServerEngine, BotsFillTheTableAndPlayWholeHands) {
     EXPECT_GE(engine.handsCompleted(), 3);
 }
 
+// Two people and two bots at one table, dealt and waiting for the first bid.
+class TwoPeople : public ::testing::Test {
+protected:
+    TwoPeople() : accounts("", 1000), engine(Options(), accounts, {}) {
+        for (const ConnId conn : {kAnn, kBen}) {
+            engine.connect(conn, 0);
+            engine.receive(conn, LoginPacket(conn == kAnn ? "ann" : "ben", "pw"), 0);
+        }
+        engine.advance(kSeated);
+        Packet ready = MakePacket(message::ReadyOrLeave, 0);
+        ready[15] = 1;
+        engine.receive(kAnn, ready, kSeated);
+        engine.receive(kBen, ready, kSeated);
+    }
+
+    static EngineOptions Options() {
+        EngineOptions options;
+        options.botDelay = 1000; // bots wait, so the test decides when they act
+        options.maxBots = 2;
+        return options;
+    }
+
+    std::vector<Packet> sentTo(ConnId conn) {
+        std::vector<Packet> packets;
+        for (const auto& [to, packet] : engine.takeOutgoing()) {
+            if (to == conn) {
+                packets.push_back(packet);
+            }
+        }
+        return packets;
+    }
+
+    // The bots sit down one delay after the first person, and act one delay after their turn.
+    static constexpr Millis kSeated = 1000;
+    static constexpr ConnId kAnn = 1;
+    static constexpr ConnId kBen = 2;
+    AccountStore accounts;
+    Engine engine;
+};
+
+TEST_F(TwoPeople, EachGetsTheTableThenTheirCards) {
+    const auto out = sentTo(kAnn);
+    ASSERT_GE(out.size(), 2U);
+    EXPECT_EQ(out[0][3], message::LoginReply);
+    EXPECT_EQ(out[1][3], message::UserInfo);
+    EXPECT_EQ(out[1][226], out[1][6]) << "own record first";
+    const auto deal =
+        std::find_if(out.begin(), out.end(), [](const Packet& p) { return p[3] == message::Deal; });
+    ASSERT_NE(deal, out.end());
+    EXPECT_EQ((*deal)[8], 12);
+    EXPECT_NE(PacketReader(*deal).i32le(268), 0);
+    std::vector<int> ids;
+    for (std::size_t i = 0; i < 12; ++i) {
+        const CardCode card = PacketReader(*deal).i32le(16 + 4 * i);
+        EXPECT_EQ((card >> 16) & 0xFF, 0);
+        ids.push_back(CardIdOf(card));
+    }
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+    EXPECT_EQ(out.back()[3], message::BidStep);
+    EXPECT_EQ(out.back()[12], 1);
+}
+
+struct StrayCase {
+    const char* name;
+    std::uint8_t type;
+    std::uint8_t byte11;
+    std::uint8_t byte15;
+    std::uint8_t byte17;
+};
+
+// Whoever is not to bid, and anything that is not a bid, changes nothing at the table.
+TEST_F(TwoPeople, StrayPacketsAreIgnored) {
+    engine.takeOutgoing();
+    const std::vector<StrayCase> cases = {
+        {"bid out of turn", message::BidAction, 2, 60, 0},
+        {"play during the auction", message::PlayAction, 0, 2, 1},
+        {"burial without being banker", message::BuryAction, 8, 2, 6},
+        {"unknown type", 200, 0, 0, 0},
+        {"ready during a hand", message::ReadyOrLeave, 0, 1, 0},
+        {"second login", message::Login, 0, 0, 0},
+    };
+    for (const StrayCase& c : cases) {
+        for (const ConnId conn : {kAnn, kBen}) {
+            Packet packet = MakePacket(c.type, 0x0F);
+            packet[11] = c.byte11;
+            packet[15] = c.byte15;
+            packet[17] = c.byte17;
+            const bool toAct = conn == kAnn; // seat 0 opens the first auction
+            if (toAct && c.type == message::BidAction) {
+                continue;
+            }
+            engine.receive(conn, packet, kSeated);
+            EXPECT_TRUE(engine.takeOutgoing().empty()) << c.name;
+        }
+    }
+}
+
+TEST_F(TwoPeople, ChatIsRelayedAndALeaverIsReplacedByABot) {
+    engine.takeOutgoing();
+    Packet chat = MakePacket(message::ChatSend, 0x0F);
+    std::memcpy(chat.data() + 16, "hi", 2);
+    engine.receive(kAnn, chat, kSeated);
+    auto toBen = sentTo(kBen);
+    ASSERT_EQ(toBen.size(), 1U);
+    EXPECT_EQ(toBen[0][3], message::ChatLine);
+    EXPECT_EQ(toBen[0][6], 1) << "the sender's seat, not what it claimed";
+
+    Packet leave = MakePacket(message::ReadyOrLeave, 0);
+    engine.receive(kAnn, leave, kSeated);
+    EXPECT_EQ(engine.takeClosed(), std::vector<ConnId>{kAnn});
+    toBen = sentTo(kBen);
+    ASSERT_EQ(toBen.size(), 2U);
+    EXPECT_EQ(toBen[0][3], message::PlayerLeft);
+    EXPECT_EQ(PacketReader(toBen[0]).text(16, 16, TextKind::Byte), "ann");
+    EXPECT_EQ(toBen[1][3], message::UserInfo);
+    EXPECT_EQ(toBen[1][226], 1);
+    // The bot now bids for the seat once its delay has passed.
+    engine.advance(2 * kSeated);
+    toBen = sentTo(kBen);
+    ASSERT_FALSE(toBen.empty());
+    EXPECT_EQ(toBen[0][3], message::BidStep);
+    EXPECT_EQ(toBen[0][6], 1);
+}
+
+TEST_F(TwoPeople, ReconnectionNeedsTheIssuedToken) {
+    std::int32_t token = 0;
+    for (const Packet& packet : sentTo(kBen)) {
+        if (packet[3] == message::Deal) {
+            token = PacketReader(packet).i32le(268);
+        }
+    }
+    engine.disconnect(kBen, kSeated);
+    struct ReconnectCase {
+        const char* name;
+        std::string account;
+        std::int32_t token;
+        std::uint8_t reply;
+    };
+    const std::vector<ReconnectCase> cases = {
+        {"wrong token", "ben", token ^ 0x10, 0},
+        {"someone else's name", "ann", token, 0},
+        {"the issued token", "ben", token, 1},
+    };
+    ConnId conn = 10;
+    for (const ReconnectCase& c : cases) {
+        engine.connect(conn, kSeated);
+        Packet packet = MakePacket(message::Reconnect, 0);
+        std::memcpy(packet.data() + 16, c.account.data(), c.account.size());
+        PutI32le(packet, 268, c.token);
+        engine.receive(conn, packet, kSeated);
+        const auto out = sentTo(conn);
+        ASSERT_FALSE(out.empty()) << c.name;
+        EXPECT_EQ(out[0][3], message::ReconnectReply) << c.name;
+        EXPECT_EQ(out[0][15], c.reply) << c.name;
+        ++conn;
+    }
+}
+
 } // namespace
 } // namespace quillon::server
