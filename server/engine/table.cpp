@@ -430,6 +430,11 @@ void Table::settle(Millis now) {
             emptySeat(seat);
         }
     }
+    if (!hasHuman() && !m_context.options().playWithoutHumans) {
+        // Bots that finished a hand for people who left would otherwise hold the seats forever.
+        m_seats.fill(Seat{});
+        log("nobody left, the table is free again");
+    }
     for (int seat = 0; seat < kSeats; ++seat) {
         sendTo(seat, WaitingStatusPacket());
         sendUserInfos(seat);
