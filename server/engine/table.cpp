@@ -14,6 +14,9 @@ constexpr std::int64_t kBotCoins = 100000;
 constexpr int kWinsPerLevel = 5;
 constexpr int kTopLevel = 40;
 constexpr std::int32_t kTokenMask = 0x7FFFFFFF;
+// The client gives itself this long to bid or bury whatever the turn time.
+constexpr int kClientActionSeconds = 20;
+constexpr int kTurnGraceSeconds = 10;
 
 std::string SeatLabel(int seat) {
     return "seat " + std::to_string(seat);
@@ -457,21 +460,25 @@ void Table::reschedule(Millis now) {
         }
         return;
     case Phase::Bidding:
-        if (m_seats[Index(m_auction->toAct())].automatic()) {
-            m_dueAt = now + delay();
-        }
+        m_dueAt = now + patienceFor(m_auction->toAct());
         return;
     case Phase::Burying:
-        if (m_seats[Index(m_play->banker())].automatic()) {
-            m_dueAt = now + delay();
-        }
+        m_dueAt = now + patienceFor(m_play->banker());
         return;
     case Phase::Playing:
-        if (m_seats[Index(m_play->toPlay())].automatic()) {
-            m_dueAt = now + delay();
-        }
+        m_dueAt = now + patienceFor(m_play->toPlay());
         return;
     }
+}
+
+// A person who lets the clock run out gets a bot's move, so one silent player cannot stall
+// the other three; the client's own clock normally acts first.
+Millis Table::patienceFor(int seat) const {
+    if (m_seats[Index(seat)].automatic()) {
+        return delay();
+    }
+    return Millis{1000} *
+           (std::max(m_context.options().turnSeconds, kClientActionSeconds) + kTurnGraceSeconds);
 }
 
 void Table::actAutomatically(Millis now) {

@@ -66,6 +66,7 @@ private:
     bool hasHuman() const;
     int botCount() const;
     Millis delay() const;
+    Millis patienceFor(int seat) const;
     void reschedule(Millis now);
     void actAutomatically(Millis now);
     void tryStart(Millis now);

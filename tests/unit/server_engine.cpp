@@ -459,5 +459,17 @@ TEST_F(TwoPeople, ReconnectionNeedsTheIssuedToken) {
     }
 }
 
+TEST_F(TwoPeople, ASilentPlayerIsAnsweredForWhenTheClockRunsOut) {
+    engine.takeOutgoing();
+    engine.advance(kSeated + 29999);
+    EXPECT_TRUE(sentTo(kBen).empty());
+    engine.advance(kSeated + 30000);
+    const auto toBen = sentTo(kBen);
+    ASSERT_FALSE(toBen.empty());
+    EXPECT_EQ(toBen[0][3], message::BidStep);
+    EXPECT_EQ(toBen[0][6], 1);
+    EXPECT_EQ(toBen[0][12], 2);
+}
+
 } // namespace
 } // namespace quillon::server
