@@ -19,6 +19,7 @@ void RequestStop(int) {
 }
 
 constexpr int kSignalPollMs = 100;
+constexpr int kCloseGraceMs = 300;
 
 } // namespace
 
@@ -47,8 +48,11 @@ int main(int argc, char* argv[]) {
     QTimer signalPoll;
     QObject::connect(&signalPoll, &QTimer::timeout, [&front] {
         if (g_stopRequested) {
+            g_stopRequested = false;
             front.shutdown(QStringLiteral("服务器维护，请稍后再来"));
-            QCoreApplication::quit();
+            // A moment for the closing sockets to send what they hold.
+            QTimer::singleShot(kCloseGraceMs, QCoreApplication::instance(),
+                               &QCoreApplication::quit);
         }
     });
     signalPoll.start(kSignalPollMs);

@@ -97,11 +97,11 @@ void TcpFront::pump() {
 void TcpFront::shutdown(const QString& notice) {
     m_engine.shutdown(notice.toStdString());
     pump();
+    m_server.close();
+    // Hand the notices to the kernel now: the event loop may not run much longer.
     for (QTcpSocket* socket : m_server.findChildren<QTcpSocket*>()) {
         socket->flush();
-        socket->waitForBytesWritten(500);
     }
-    m_server.close();
 }
 
 } // namespace quillon::server
