@@ -1,0 +1,239 @@
+#include "engine/engine.h"
+
+#include "protocol/message_type.h"
+
+#include <algorithm>
+
+namespace quillon::server {
+
+namespace {
+
+constexpr std::size_t kAccountAt = 16;
+constexpr std::size_t kAccountBytes = 16;
+constexpr std::size_t kPasswordAt = 32;
+constexpr std::size_t kPasswordBytes = 228;
+constexpr std::size_t kTokenAt = 268;
+constexpr Millis kFloodWindow = 1000;
+constexpr int kFloodLimit = 200;
+// Bounds the work of one advance, so a table that keeps finding work cannot hang the loop.
+constexpr int kMaxStepsPerAdvance = 100000;
+
+std::string RawText(const Packet& packet, std::size_t at, std::size_t maxBytes) {
+    std::string text;
+    for (std::size_t i = at; i < at + maxBytes && packet[i] != 0; ++i) {
+        text += static_cast<char>(packet[i]);
+    }
+    return text;
+}
+
+// Account names go into a whitespace-separated file and into logs.
+bool IsValidAccountName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_' || c == '-' || c == '.';
+    });
+}
+
+} // namespace
+
+Engine::Engine(EngineOptions options, AccountStore& accounts, Logger logger)
+    : m_options(options), m_accounts(accounts), m_logger(std::move(logger)), m_rng(options.seed) {}
+
+void Engine::connect(ConnId conn, Millis now) {
+    Connection connection;
+    connection.lastSeen = now;
+    connection.windowStart = now;
+    m_connections[conn] = connection;
+    log("connection " + std::to_string(conn) + " opened");
+}
+
+void Engine::receive(ConnId conn, const Packet& packet, Millis now) {
+    const auto found = m_connections.find(conn);
+    if (found == m_connections.end()) {
+        return;
+    }
+    Connection& connection = found->second;
+    connection.lastSeen = now;
+    if (now - connection.windowStart >= kFloodWindow) {
+        connection.windowStart = now;
+        connection.packetsInWindow = 0;
+    }
+    if (++connection.packetsInWindow > kFloodLimit) {
+        log("connection " + std::to_string(conn) + " floods, closing");
+        disconnect(conn, now);
+        m_closed.push_back(conn);
+        return;
+    }
+    const std::uint8_t type = packet[packet_offset::kType];
+    if (connection.table == nullptr) {
+        if (type == message::Login) {
+            login(conn, connection, packet, now);
+        } else if (type == message::Reconnect) {
+            reconnect(conn, connection, packet, now);
+        }
+        return;
+    }
+    connection.table->onPacket(connection.seat, packet, now);
+}
+
+void Engine::disconnect(ConnId conn, Millis now) {
+    const auto found = m_connections.find(conn);
+    if (found == m_connections.end()) {
+        return;
+    }
+    const Connection connection = found->second;
+    m_connections.erase(found);
+    log("connection " + std::to_string(conn) + " closed");
+    if (connection.table != nullptr) {
+        connection.table->onDrop(connection.seat, now);
+    }
+}
+
+bool Engine::isSeated(const std::string& name) const {
+    return std::any_of(m_tables.begin(), m_tables.end(), [&name](const auto& table) {
+        for (int seat = 0; seat < kSeats; ++seat) {
+            const Seat& entry = table->seat(seat);
+            if (entry.kind == Seat::Kind::Human && entry.name == name) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+Table& Engine::tableWithFreeSeat() {
+    for (const auto& table : m_tables) {
+        if (!table->handInProgress() && table->freeSeat()) {
+            return *table;
+        }
+    }
+    m_tables.push_back(std::make_unique<Table>(static_cast<int>(m_tables.size()), *this));
+    return *m_tables.back();
+}
+
+void Engine::login(ConnId conn, Connection& connection, const Packet& packet, Millis now) {
+    const std::string name = RawText(packet, kAccountAt, kAccountBytes);
+    const std::string password = RawText(packet, kPasswordAt, kPasswordBytes);
+    const bool valid = IsValidAccountName(name) && !password.empty() && !isSeated(name) &&
+                       m_accounts.login(name, password) != nullptr;
+    if (!valid) {
+        log("login refused for connection " + std::to_string(conn));
+        send(conn, LoginReplyPacket(false, m_options.turnSeconds));
+        close(conn);
+        return;
+    }
+    Table& table = tableWithFreeSeat();
+    const int seat = *table.freeSeat();
+    connection.table = &table;
+    connection.seat = seat;
+    log(name + " logged in on connection " + std::to_string(conn));
+    table.seatHuman(seat, conn, name, now);
+}
+
+void Engine::reconnect(ConnId conn, Connection& connection, const Packet& packet, Millis now) {
+    const std::string name = RawText(packet, kAccountAt, kAccountBytes);
+    const std::int32_t token = PacketReader(packet).i32le(kTokenAt);
+    for (const auto& table : m_tables) {
+        if (const auto seat = table->seatOfToken(name, token)) {
+            connection.table = table.get();
+            connection.seat = *seat;
+            if (const ConnId previous = table->reattach(*seat, conn, now); previous != 0) {
+                close(previous);
+            }
+            return;
+        }
+    }
+    log("reconnection refused for connection " + std::to_string(conn));
+    send(conn, ReconnectReplyPacket(false));
+    close(conn);
+}
+
+void Engine::advance(Millis now) {
+    std::vector<ConnId> idle;
+    for (const auto& [conn, connection] : m_connections) {
+        if (now - connection.lastSeen >= m_options.idleTimeout) {
+            idle.push_back(conn);
+        }
+    }
+    for (const ConnId conn : idle) {
+        log("connection " + std::to_string(conn) + " silent, closing");
+        disconnect(conn, now);
+        m_closed.push_back(conn);
+    }
+    for (int step = 0; step < kMaxStepsPerAdvance && runOneDue(now); ++step) {
+    }
+}
+
+bool Engine::runOneDue(Millis now) {
+    for (const auto& table : m_tables) {
+        if (table->dueAt() && *table->dueAt() <= now) {
+            table->advance(now);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<Millis> Engine::nextDeadline() const {
+    std::optional<Millis> next;
+    const auto consider = [&next](Millis at) { next = next ? std::min(*next, at) : at; };
+    for (const auto& table : m_tables) {
+        if (table->dueAt()) {
+            consider(*table->dueAt());
+        }
+    }
+    for (const auto& [conn, connection] : m_connections) {
+        consider(connection.lastSeen + m_options.idleTimeout);
+    }
+    return next;
+}
+
+void Engine::shutdown(const std::string& notice) {
+    log("shutting down");
+    for (const auto& table : m_tables) {
+        table->notice(notice);
+    }
+    for (const auto& [conn, connection] : m_connections) {
+        m_closed.push_back(conn);
+    }
+    m_connections.clear();
+}
+
+std::vector<std::pair<ConnId, Packet>> Engine::takeOutgoing() {
+    return std::exchange(m_outgoing, {});
+}
+
+std::vector<ConnId> Engine::takeClosed() {
+    return std::exchange(m_closed, {});
+}
+
+Table& Engine::addBotTable(Millis now) {
+    m_tables.push_back(std::make_unique<Table>(static_cast<int>(m_tables.size()), *this));
+    m_tables.back()->fillWithBots(now, kSeats);
+    return *m_tables.back();
+}
+
+int Engine::handsCompleted() const {
+    int hands = 0;
+    for (const auto& table : m_tables) {
+        hands += table->handsCompleted();
+    }
+    return hands;
+}
+
+void Engine::send(ConnId conn, const Packet& packet) {
+    m_outgoing.emplace_back(conn, packet);
+}
+
+void Engine::close(ConnId conn) {
+    m_connections.erase(conn);
+    m_closed.push_back(conn);
+}
+
+void Engine::log(const std::string& line) {
+    if (m_logger) {
+        m_logger(line);
+    }
+}
+
+} // namespace quillon::server

@@ -1,0 +1,516 @@
+#include "engine/table.h"
+
+#include "engine/bot.h"
+#include "protocol/message_type.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quillon::server {
+
+namespace {
+
+constexpr std::int64_t kBotCoins = 100000;
+constexpr int kWinsPerLevel = 5;
+constexpr int kTopLevel = 40;
+constexpr std::int32_t kTokenMask = 0x7FFFFFFF;
+// The client gives itself this long to bid or bury whatever the turn time.
+constexpr int kClientActionSeconds = 20;
+constexpr int kTurnGraceSeconds = 10;
+
+std::string SeatLabel(int seat) {
+    return "seat " + std::to_string(seat);
+}
+
+} // namespace
+
+Table::Table(int id, TableContext& context) : m_id(id), m_context(context) {}
+
+std::optional<int> Table::freeSeat() const {
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (m_seats[Index(seat)].kind == Seat::Kind::Empty) {
+            return seat;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> Table::seatOfToken(const std::string& name, std::int32_t token) const {
+    for (int seat = 0; seat < kSeats; ++seat) {
+        const Seat& entry = m_seats[Index(seat)];
+        if (entry.kind == Seat::Kind::Human && entry.name == name && entry.token == token &&
+            token != 0 && handInProgress()) {
+            return seat;
+        }
+    }
+    return std::nullopt;
+}
+
+PlayerView Table::viewOf(int seat) const {
+    const Seat& entry = m_seats[Index(seat)];
+    return PlayerView{entry.name, FlagOfSeat(seat), entry.coins,
+                      entry.wins, entry.losses,     entry.ready};
+}
+
+void Table::log(const std::string& line) {
+    m_context.log("table " + std::to_string(m_id) + ": " + line);
+}
+
+void Table::sendTo(int seat, const Packet& packet) {
+    const Seat& entry = m_seats[Index(seat)];
+    if (entry.kind == Seat::Kind::Human && entry.conn != 0) {
+        m_context.send(entry.conn, packet);
+    }
+}
+
+void Table::sendAll(const Packet& packet) {
+    for (int seat = 0; seat < kSeats; ++seat) {
+        sendTo(seat, packet);
+    }
+}
+
+void Table::sendAllExcept(int except, const Packet& packet) {
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (seat != except) {
+            sendTo(seat, packet);
+        }
+    }
+}
+
+// The receiver's own record comes first so that the client learns its seat from it.
+void Table::sendUserInfos(int receiver) {
+    const std::uint8_t flag = FlagOfSeat(receiver);
+    sendTo(receiver, UserInfoPacket(flag, viewOf(receiver)));
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (seat != receiver && m_seats[Index(seat)].kind != Seat::Kind::Empty) {
+            sendTo(receiver, UserInfoPacket(flag, viewOf(seat)));
+        }
+    }
+}
+
+bool Table::hasHuman() const {
+    return std::any_of(m_seats.begin(), m_seats.end(),
+                       [](const Seat& seat) { return seat.kind == Seat::Kind::Human; });
+}
+
+Millis Table::delay() const {
+    return m_context.options().fast ? 0 : m_context.options().botDelay;
+}
+
+void Table::seatHuman(int seat, ConnId conn, const std::string& name, Millis now) {
+    Seat& entry = m_seats[Index(seat)];
+    const Account* account = m_context.accounts().find(name);
+    entry = Seat{};
+    entry.kind = Seat::Kind::Human;
+    entry.conn = conn;
+    entry.name = name;
+    if (account != nullptr) {
+        entry.coins = account->coins;
+        entry.wins = account->wins;
+        entry.losses = account->losses;
+    }
+    log(name + " sits at " + SeatLabel(seat));
+    sendTo(seat, LoginReplyPacket(true, m_context.options().turnSeconds));
+    sendUserInfos(seat);
+    for (int other = 0; other < kSeats; ++other) {
+        if (other != seat) {
+            sendTo(other, UserInfoPacket(FlagOfSeat(other), viewOf(seat)));
+        }
+    }
+    reschedule(now);
+}
+
+int Table::botCount() const {
+    return static_cast<int>(std::count_if(m_seats.begin(), m_seats.end(),
+                                          [](const Seat& s) { return s.kind == Seat::Kind::Bot; }));
+}
+
+void Table::fillWithBots(Millis now, int allowed) {
+    for (int seat = 0; seat < kSeats && allowed > 0; ++seat) {
+        if (m_seats[Index(seat)].kind != Seat::Kind::Empty) {
+            continue;
+        }
+        Seat& entry = m_seats[Index(seat)];
+        entry = Seat{};
+        entry.kind = Seat::Kind::Bot;
+        entry.name = "bot" + std::to_string(m_id) + "_" + std::to_string(++m_botsMade);
+        entry.coins = kBotCoins;
+        entry.ready = true;
+        --allowed;
+        log(entry.name + " takes " + SeatLabel(seat));
+        for (int other = 0; other < kSeats; ++other) {
+            if (other != seat) {
+                sendTo(other, UserInfoPacket(FlagOfSeat(other), viewOf(seat)));
+            }
+        }
+    }
+    tryStart(now);
+}
+
+void Table::replaceByBot(int seat) {
+    const std::string leaver = m_seats[Index(seat)].name;
+    sendAllExcept(seat, PlayerLeftPacket(leaver));
+    Seat& entry = m_seats[Index(seat)];
+    entry.kind = Seat::Kind::Bot;
+    entry.conn = 0;
+    entry.name = "bot" + std::to_string(m_id) + "_" + std::to_string(++m_botsMade);
+    entry.coins = kBotCoins;
+    entry.ready = true;
+    log(leaver + " left " + SeatLabel(seat) + ", " + entry.name + " plays on");
+    for (int other = 0; other < kSeats; ++other) {
+        if (other != seat) {
+            sendTo(other, UserInfoPacket(FlagOfSeat(other), viewOf(seat)));
+        }
+    }
+}
+
+void Table::emptySeat(int seat) {
+    const std::string leaver = m_seats[Index(seat)].name;
+    m_seats[Index(seat)] = Seat{};
+    sendAllExcept(seat, PlayerLeftPacket(leaver));
+    log(leaver + " left " + SeatLabel(seat));
+}
+
+ConnId Table::reattach(int seat, ConnId conn, Millis now) {
+    const ConnId previous = std::exchange(m_seats[Index(seat)].conn, conn);
+    log(m_seats[Index(seat)].name + " reconnected to " + SeatLabel(seat));
+    sendTo(seat, ReconnectReplyPacket(true));
+    sendTurn(seat);
+    reschedule(now);
+    return previous;
+}
+
+// Tells a returning player whose turn it is, as the table would have told them.
+void Table::sendTurn(int seat) {
+    if (m_phase == Phase::Bidding) {
+        sendTo(seat, BidTurnPacket(FlagOfSeat(m_auction->toAct())));
+    } else if (m_phase == Phase::Burying) {
+        sendTo(seat, BankerPacket(FlagOfSeat(m_play->banker()), m_play->bottom()));
+    } else if (m_phase == Phase::Playing) {
+        PlayStep step;
+        step.playerFlag = FlagOfSeat(m_play->toPlay());
+        step.nextFlag = FlagOfSeat(m_play->toPlay());
+        step.state = m_play->trickOpen() ? kPlayContinues : kLeadNow;
+        step.defenderPoints = m_play->defenderPoints();
+        step.turnSeconds = m_context.options().turnSeconds;
+        sendTo(seat, PlayNoticePacket(step));
+    }
+}
+
+void Table::onDrop(int seat, Millis now) {
+    if (handInProgress()) {
+        m_seats[Index(seat)].conn = 0;
+        log(m_seats[Index(seat)].name + " is away from " + SeatLabel(seat));
+    } else {
+        emptySeat(seat);
+    }
+    reschedule(now);
+}
+
+void Table::notice(const std::string& text) {
+    sendAll(ServerNoticePacket(text));
+}
+
+void Table::onPacket(int seat, const Packet& packet, Millis now) {
+    const PacketReader reader(packet);
+    switch (reader.type()) {
+    case message::ReadyOrLeave:
+        onReady(seat, packet, now);
+        break;
+    case message::BidAction:
+        onBid(seat, packet, now);
+        break;
+    case message::BuryAction:
+        onBury(seat, packet, now);
+        break;
+    case message::PlayAction:
+        onPlay(seat, packet, now);
+        break;
+    case message::ChatSend: {
+        Packet relayed = packet;
+        relayed[packet_offset::kSeat] = FlagOfSeat(seat);
+        sendAllExcept(seat, relayed);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Table::onReady(int seat, const Packet& packet, Millis now) {
+    Seat& entry = m_seats[Index(seat)];
+    if (packet[packet_offset::kSubCode] == 0) {
+        const ConnId conn = entry.conn;
+        if (handInProgress()) {
+            replaceByBot(seat);
+        } else {
+            emptySeat(seat);
+        }
+        m_context.close(conn);
+        reschedule(now);
+        return;
+    }
+    if (packet[packet_offset::kSubCode] != 1 || handInProgress() || entry.ready) {
+        return;
+    }
+    entry.ready = true;
+    sendAll(PlayerReadyPacket(entry.name));
+    tryStart(now);
+}
+
+void Table::tryStart(Millis now) {
+    const bool full = !freeSeat().has_value();
+    const bool allReady =
+        std::all_of(m_seats.begin(), m_seats.end(), [](const Seat& s) { return s.ready; });
+    if (!handInProgress() && full && allReady &&
+        (hasHuman() || m_context.options().playWithoutHumans)) {
+        deal(now);
+    }
+    reschedule(now);
+}
+
+void Table::deal(Millis now) {
+    m_deck = ShuffledDeck(m_context.rng());
+    m_phase = Phase::Bidding;
+    m_play.reset();
+    m_auction.emplace(m_firstBidder);
+    for (int seat = 0; seat < kSeats; ++seat) {
+        Seat& entry = m_seats[Index(seat)];
+        // Never 0, so that a token is always something the table handed out.
+        entry.token = static_cast<std::int32_t>(m_context.rng()() & kTokenMask) | 1;
+        const std::span<const CardCode> cards(m_deck.data() + seat * kHandCards, kHandCards);
+        sendTo(seat, DealPacket(FlagOfSeat(seat), cards, entry.token));
+    }
+    log("deal, " + SeatLabel(m_firstBidder) + " bids first");
+    sendAll(BidTurnPacket(FlagOfSeat(m_firstBidder)));
+    m_firstBidder = NextSeat(m_firstBidder);
+    reschedule(now);
+}
+
+void Table::onBid(int seat, const Packet& packet, Millis now) {
+    if (m_phase != Phase::Bidding || m_auction->toAct() != seat) {
+        log("ignored a bid out of turn from " + SeatLabel(seat));
+        return;
+    }
+    if (packet[11] != 2) {
+        bid(std::nullopt, now);
+        return;
+    }
+    const int value = packet[packet_offset::kSubCode];
+    if (!m_auction->isAllowed(value)) {
+        log("ignored a bid of " + std::to_string(value) + " from " + SeatLabel(seat));
+        return;
+    }
+    bid(value, now);
+}
+
+void Table::bid(std::optional<int> value, Millis now) {
+    const int seat = m_auction->toAct();
+    sendAll(BidAnswerPacket(FlagOfSeat(seat), value));
+    const auto outcome = value ? m_auction->bid(*value) : m_auction->pass();
+    switch (outcome) {
+    case Auction::Outcome::Continue:
+        sendAll(BidTurnPacket(FlagOfSeat(m_auction->toAct())));
+        break;
+    case Auction::Outcome::AllPassed:
+        log("all passed, redeal");
+        deal(now);
+        return;
+    case Auction::Outcome::Won: {
+        const int banker = m_auction->winner();
+        m_play.emplace(std::span<const CardCode, kDeckCards>(m_deck), banker, m_auction->highest());
+        sendAll(BankerPacket(FlagOfSeat(banker), m_play->bottom()));
+        m_play->giveBottomToBanker();
+        m_phase = Phase::Burying;
+        log(SeatLabel(banker) + " is banker at " + std::to_string(m_auction->highest()));
+        break;
+    }
+    }
+    reschedule(now);
+}
+
+void Table::onBury(int seat, const Packet& packet, Millis now) {
+    if (m_phase != Phase::Burying || m_play->banker() != seat || packet[17] != kBottomCards) {
+        log("ignored a burial from " + SeatLabel(seat));
+        return;
+    }
+    const std::span<const std::uint8_t> ids(packet.data() + 20, kBottomCards);
+    bury(packet[11], ids, now);
+}
+
+void Table::bury(std::uint16_t trump, std::span<const std::uint8_t> ids, Millis now) {
+    if (!m_play->bury(trump, ids)) {
+        log("ignored an illegal burial from " + SeatLabel(m_play->banker()));
+        return;
+    }
+    const int banker = m_play->banker();
+    sendAll(TrumpPacket(FlagOfSeat(banker), trump));
+    m_phase = Phase::Playing;
+    PlayStep step;
+    step.playerFlag = FlagOfSeat(banker);
+    step.nextFlag = FlagOfSeat(banker);
+    step.state = kLeadNow;
+    step.turnSeconds = m_context.options().turnSeconds;
+    sendAll(PlayNoticePacket(step));
+    reschedule(now);
+}
+
+void Table::onPlay(int seat, const Packet& packet, Millis now) {
+    if (m_phase != Phase::Playing || m_play->toPlay() != seat || packet[17] != 1) {
+        log("ignored a play out of turn from " + SeatLabel(seat));
+        return;
+    }
+    const CardCode card = m_play->cardById(seat, packet[20]);
+    if (!m_play->isLegal(seat, card)) {
+        log("ignored an illegal play from " + SeatLabel(seat));
+        return;
+    }
+    play(card, now);
+}
+
+void Table::play(CardCode card, Millis now) {
+    const int seat = m_play->toPlay();
+    const auto end = m_play->play(card);
+    PlayStep step;
+    step.playerFlag = FlagOfSeat(seat);
+    step.card = card;
+    step.nextFlag = FlagOfSeat(end ? end->winner : m_play->toPlay());
+    step.state = !end ? kPlayContinues : (end->last ? kLastTrick : kTrickComplete);
+    step.defendersGain = end && end->defendersGain;
+    step.defenderPoints = m_play->defenderPoints();
+    step.turnSeconds = m_context.options().turnSeconds;
+    sendAll(PlayNoticePacket(step));
+    if (end && end->last) {
+        settle(now);
+        return;
+    }
+    reschedule(now);
+}
+
+void Table::settle(Millis now) {
+    std::array<std::int64_t, kSeats> coins{};
+    for (int seat = 0; seat < kSeats; ++seat) {
+        coins[Index(seat)] = m_seats[Index(seat)].coins;
+    }
+    const Settlement result =
+        Settle(m_play->banker(), m_play->bid(), m_play->defenderPoints(), m_play->bottomCaptured(),
+               m_context.options().baseStake, coins);
+    for (int seat = 0; seat < kSeats; ++seat) {
+        Seat& entry = m_seats[Index(seat)];
+        const SeatSettlement& outcome = result.seats[Index(seat)];
+        entry.coins = outcome.coinsAfter;
+        (outcome.won ? entry.wins : entry.losses) += 1;
+        if (entry.kind == Seat::Kind::Human) {
+            if (Account* account = m_context.accounts().find(entry.name)) {
+                account->coins = entry.coins;
+                account->wins = entry.wins;
+                account->losses = entry.losses;
+            }
+        }
+    }
+    m_context.accounts().save();
+    for (int seat = 0; seat < kSeats; ++seat) {
+        SettlementView view;
+        view.seatFlag = FlagOfSeat(seat);
+        view.baseStake = m_context.options().baseStake;
+        view.seat = result.seats[Index(seat)];
+        view.level = std::min(kTopLevel, 1 + m_seats[Index(seat)].wins / kWinsPerLevel);
+        view.multiplier = result.multiplier;
+        view.bottomCaptured = result.bottomCaptured;
+        view.text = result.bankerWins ? "Banker wins" : "Defenders win";
+        sendAll(SettlementPacket(view));
+    }
+    log("hand over: defenders " + std::to_string(result.defenderPoints) + ", " +
+        (result.bankerWins ? "banker wins" : "defenders win"));
+    ++m_handsCompleted;
+    m_phase = Phase::Waiting;
+    m_auction.reset();
+    for (int seat = 0; seat < kSeats; ++seat) {
+        Seat& entry = m_seats[Index(seat)];
+        entry.ready = entry.kind == Seat::Kind::Bot;
+        entry.token = 0;
+        if (entry.kind == Seat::Kind::Human && entry.conn == 0) {
+            emptySeat(seat);
+        }
+    }
+    if (!hasHuman() && !m_context.options().playWithoutHumans) {
+        // Bots that finished a hand for people who left would otherwise hold the seats forever.
+        m_seats.fill(Seat{});
+        log("nobody left, the table is free again");
+    }
+    for (int seat = 0; seat < kSeats; ++seat) {
+        sendTo(seat, WaitingStatusPacket());
+        sendUserInfos(seat);
+    }
+    tryStart(now);
+}
+
+void Table::reschedule(Millis now) {
+    m_dueAt.reset();
+    switch (m_phase) {
+    case Phase::Waiting:
+        if (freeSeat() && botCount() < m_context.options().maxBots &&
+            (hasHuman() || m_context.options().playWithoutHumans)) {
+            if (!m_fillAt) {
+                m_fillAt = now + delay();
+            }
+            m_dueAt = m_fillAt;
+        } else {
+            m_fillAt.reset();
+        }
+        return;
+    case Phase::Bidding:
+        m_dueAt = now + patienceFor(m_auction->toAct());
+        return;
+    case Phase::Burying:
+        m_dueAt = now + patienceFor(m_play->banker());
+        return;
+    case Phase::Playing:
+        m_dueAt = now + patienceFor(m_play->toPlay());
+        return;
+    }
+}
+
+// A person who lets the clock run out gets a bot's move, so one silent player cannot stall
+// the other three; the client's own clock normally acts first.
+Millis Table::patienceFor(int seat) const {
+    if (m_seats[Index(seat)].automatic()) {
+        return delay();
+    }
+    return Millis{1000} *
+           (std::max(m_context.options().turnSeconds, kClientActionSeconds) + kTurnGraceSeconds);
+}
+
+void Table::actAutomatically(Millis now) {
+    switch (m_phase) {
+    case Phase::Waiting:
+        m_fillAt.reset();
+        fillWithBots(now, m_context.options().maxBots - botCount());
+        return;
+    case Phase::Bidding: {
+        const int seat = m_auction->toAct();
+        const std::span<const CardCode> hand(m_deck.data() + seat * kHandCards, kHandCards);
+        bid(BotBid(hand, m_auction->minimumBid()), now);
+        return;
+    }
+    case Phase::Burying: {
+        const auto& hand = m_play->hand(m_play->banker());
+        const std::uint16_t trump = BotTrump(hand);
+        const auto ids = BotBurial(hand, trump);
+        bury(trump, ids, now);
+        return;
+    }
+    case Phase::Playing:
+        play(BotPlay(*m_play), now);
+        return;
+    }
+}
+
+void Table::advance(Millis now) {
+    if (m_dueAt && *m_dueAt <= now) {
+        m_dueAt.reset();
+        actAutomatically(now);
+    }
+}
+
+} // namespace quillon::server

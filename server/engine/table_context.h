@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/accounts.h"
+#include "protocol/packet.h"
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace quillon::server {
+
+using ConnId = std::uint64_t;
+using Millis = std::int64_t;
+
+struct EngineOptions {
+    int turnSeconds = 20;
+    Millis botDelay = 2000;
+    bool fast = false;
+    int maxBots = 3;
+    Millis idleTimeout = 120000;
+    std::int64_t baseStake = 10;
+    std::uint64_t seed = 1;
+    // Only the benchmark runs tables without a person; the server would spin on them.
+    bool playWithoutHumans = false;
+};
+
+// What a table needs from the engine around it.
+class TableContext {
+public:
+    virtual ~TableContext() = default;
+    virtual void send(ConnId conn, const Packet& packet) = 0;
+    virtual void close(ConnId conn) = 0;
+    virtual void log(const std::string& line) = 0;
+    virtual std::mt19937_64& rng() = 0;
+    virtual const EngineOptions& options() const = 0;
+    virtual AccountStore& accounts() = 0;
+};
+
+} // namespace quillon::server

@@ -1,0 +1,60 @@
+#include "engine/accounts.h"
+#include "engine/engine.h"
+#include "net/command_line.h"
+#include "net/tcp_front.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <atomic>
+#include <csignal>
+#include <iostream>
+
+namespace {
+
+std::atomic<bool> g_stopRequested{false};
+
+void RequestStop(int) {
+    g_stopRequested = true;
+}
+
+constexpr int kSignalPollMs = 100;
+constexpr int kCloseGraceMs = 300;
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    using namespace quillon::server;
+    QCoreApplication app(argc, argv);
+    const auto options = ParseCommandLine(QCoreApplication::arguments());
+    if (!options) {
+        return 2;
+    }
+    AccountStore accounts(options->accountsPath.toStdString());
+    Engine engine(options->engine, accounts,
+                  [](const std::string& line) { std::cerr << line << std::endl; });
+    TcpFront front(engine);
+    if (!front.listen(options->listen, options->port)) {
+        std::cerr << "cannot listen on " << options->listen.toString().toStdString() << ':'
+                  << options->port << '\n';
+        return 1;
+    }
+    std::cerr << "listening on " << options->listen.toString().toStdString() << ':' << front.port()
+              << std::endl;
+
+    // A signal handler may only set a flag; the event loop looks at it.
+    std::signal(SIGTERM, RequestStop);
+    std::signal(SIGINT, RequestStop);
+    QTimer signalPoll;
+    QObject::connect(&signalPoll, &QTimer::timeout, [&front] {
+        if (g_stopRequested) {
+            g_stopRequested = false;
+            front.shutdown(QStringLiteral("服务器维护，请稍后再来"));
+            // A moment for the closing sockets to send what they hold.
+            QTimer::singleShot(kCloseGraceMs, QCoreApplication::instance(),
+                               &QCoreApplication::quit);
+        }
+    });
+    signalPoll.start(kSignalPollMs);
+    return QCoreApplication::exec();
+}

@@ -1,0 +1,80 @@
+#include "net/command_line.h"
+
+#include <QCommandLineParser>
+
+#include <iostream>
+#include <random>
+
+namespace quillon::server {
+
+namespace {
+
+std::optional<long long> Number(const QCommandLineParser& parser, const QString& name,
+                                long long low, long long high) {
+    bool ok = false;
+    const long long value = parser.value(name).toLongLong(&ok);
+    if (!ok || value < low || value > high) {
+        std::cerr << "invalid --" << name.toStdString() << '\n';
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+std::optional<ServerOptions> ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOptions({
+        {"listen", "Address to listen on.", "ADDR", "127.0.0.1"},
+        {"port", "TCP port.", "N", "5000"},
+        {"seed", "Seed of the shuffles (random when absent).", "N"},
+        {"turn-time", "Seconds a player has per turn.", "S", "20"},
+        {"bot-delay", "Milliseconds before a bot acts or sits down.", "MS", "2000"},
+        {"fast", "Bots act without waiting."},
+        {"bots", "Most bots per table; 0 waits for people.", "N", "3"},
+        {"accounts", "Account file.", "PATH", "accounts.txt"},
+        {"idle-timeout", "Seconds of silence before a connection is dropped.", "S", "120"},
+    });
+    if (!parser.parse(arguments)) {
+        std::cerr << parser.errorText().toStdString() << '\n';
+        return std::nullopt;
+    }
+    if (parser.isSet("help")) {
+        std::cout << parser.helpText().toStdString();
+        return std::nullopt;
+    }
+    ServerOptions options;
+    if (!options.listen.setAddress(parser.value("listen"))) {
+        std::cerr << "invalid --listen\n";
+        return std::nullopt;
+    }
+    const auto port = Number(parser, "port", 0, 65535);
+    const auto turn = Number(parser, "turn-time", 2, 255);
+    const auto delay = Number(parser, "bot-delay", 0, 600000);
+    const auto bots = Number(parser, "bots", 0, 3);
+    const auto idle = Number(parser, "idle-timeout", 1, 86400);
+    if (!port || !turn || !delay || !bots || !idle) {
+        return std::nullopt;
+    }
+    options.port = static_cast<quint16>(*port);
+    options.accountsPath = parser.value("accounts");
+    options.engine.turnSeconds = static_cast<int>(*turn);
+    options.engine.botDelay = *delay;
+    options.engine.fast = parser.isSet("fast");
+    options.engine.maxBots = static_cast<int>(*bots);
+    options.engine.idleTimeout = *idle * 1000;
+    if (parser.isSet("seed")) {
+        bool ok = false;
+        options.engine.seed = parser.value("seed").toULongLong(&ok);
+        if (!ok) {
+            std::cerr << "invalid --seed\n";
+            return std::nullopt;
+        }
+    } else {
+        options.engine.seed = std::random_device{}();
+    }
+    return options;
+}
+
+} // namespace quillon::server
