@@ -49,7 +49,7 @@ protected:
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("QUILLON_DIALOGS_STDERR", "1");
         process.setProcessEnvironment(environment);
-        process.start(qEnvironmentVariable("QUILLON_BUILD_DIR") + "/bin/quillon", arguments);
+        process.start(QString(QUILLON_BUILD_DIR) + "/bin/quillon", arguments);
         ASSERT_TRUE(process.waitForStarted());
     }
 

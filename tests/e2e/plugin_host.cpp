@@ -9,7 +9,7 @@ namespace quillon {
 namespace {
 
 std::string PluginPath() {
-    return qEnvironmentVariable("QUILLON_BUILD_DIR").toStdString() +
+    return std::string(QUILLON_BUILD_DIR) +
            "/tests/plugin/tools/libPropDll.so";
 }
 

@@ -66,7 +66,7 @@ TEST_F(MainWindowTest, DrawsControlsOverTheTableInPic1Coordinates) {
     EXPECT_EQ(window->windowTitle(), QString::fromStdString(scene.mainForm.caption()));
 
     const QImage image = grab("MainForm");
-    const QString artifact = qEnvironmentVariable("QUILLON_BUILD_DIR", QDir::tempPath()) +
+    const QString artifact = QString(QUILLON_BUILD_DIR) +
                              QStringLiteral("/gui_main_window.png");
     EXPECT_TRUE(image.save(artifact));
 
