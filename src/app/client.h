@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/input_router.h"
 #include "app/launch_parameters.h"
 #include "net/connection.h"
 #include "net/net_state.h"
@@ -58,6 +59,9 @@ public:
     ProxyState proxy;
     // Text typed into the chat line and waiting for the next chat packet.
     std::string PendingChatText;
+
+    // Where the view's pointer, key and text input goes.
+    InputRouter input;
 
     std::unique_ptr<Timer> TimerBong;
     std::unique_ptr<Timer> TimerKeepAlive;

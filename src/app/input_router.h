@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace quillon {
+
+class Client;
+
+enum class PointerAction : std::uint8_t { Down, Up, Move, Click, DoubleClick };
+// The system's button numbers: left 1, right 2, middle 4.
+enum class MouseButton : std::uint8_t { None = 0, Left = 1, Right = 2, Middle = 4 };
+
+struct PointerEvent {
+    PointerAction action = PointerAction::Click;
+    MouseButton button = MouseButton::Left;
+    // Pixels inside the control.
+    int x = 0;
+    int y = 0;
+};
+
+// Shift state bits of a key event, as the system numbers them.
+constexpr int kShiftKey = 1;
+constexpr int kControlKey = 2;
+constexpr int kAltKey = 4;
+
+// Input from the view goes to the handler of the control (or form) it landed on. Subsystems
+// register their handlers by form and control name; a control array shares one handler,
+// which gets the member's index.
+class InputRouter {
+public:
+    using PointerHandler = void (*)(Client&, int index, const PointerEvent&);
+    using KeyHandler = void (*)(Client&, int keyCode, int shift);
+    using TextHandler = void (*)(Client&, const std::string& text);
+
+    void onPointer(std::string form, std::string control, PointerHandler handler);
+    void onKey(std::string form, KeyHandler handler);
+    void onText(std::string form, std::string control, TextHandler handler);
+
+    // `controlName` as the scene names it: "Chat", or "AnNiu(2)" for a member of an array.
+    void pointer(Client& client, std::string_view form, std::string_view controlName,
+                 const PointerEvent& event) const;
+    void key(Client& client, std::string_view form, int keyCode, int shift) const;
+    // The user changed the text of a text line.
+    void text(Client& client, std::string_view form, std::string_view control,
+              const std::string& text) const;
+
+private:
+    template <typename Handler> struct Route {
+        std::string form;
+        std::string control;
+        Handler handler;
+    };
+    std::vector<Route<PointerHandler>> m_pointer;
+    std::vector<Route<KeyHandler>> m_key;
+    std::vector<Route<TextHandler>> m_text;
+};
+
+// Splits "AnNiu(2)" into "AnNiu" and 2; a plain name has index -1.
+std::pair<std::string_view, int> SplitControlName(std::string_view name);
+
+} // namespace quillon
