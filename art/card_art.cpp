@@ -62,11 +62,8 @@ QString RankText(int rank) {
 
 void PaintBlank(QPainter& painter, const QSizeF& size) {
     const QRectF card = QRectF(QPointF(0, 0), size).adjusted(0.5, 0.5, -0.5, -0.5);
-    QLinearGradient paper(card.topLeft(), card.bottomRight());
-    paper.setColorAt(0, QColor(255, 255, 255));
-    paper.setColorAt(1, QColor(238, 236, 228));
     painter.setPen(QPen(QColor(90, 90, 90), 1));
-    painter.setBrush(paper);
+    painter.setBrush(QColor(252, 252, 248));
     painter.drawRoundedRect(card, size.width() * 0.08, size.width() * 0.08);
 }
 
@@ -94,7 +91,7 @@ void PaintCornerIndexes(QPainter& painter, const QSizeF& size, int suit, int ran
 }
 
 void PaintPips(QPainter& painter, const QSizeF& size, int suit, int count) {
-    const qreal pip = size.width() * 0.17;
+    const qreal pip = size.width() * (count >= 9 ? 0.15 : 0.17);
     const QRectF area(size.width() * 0.26, size.height() * 0.1, size.width() * 0.48,
                       size.height() * 0.8 - pip);
     for (const Pip& place : PipLayout(count)) {

@@ -42,6 +42,7 @@ QPainterPath Stem() {
 
 QPainterPath UnitClub() {
     QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
     path.addEllipse(QPointF(0.5, 0.24), 0.23, 0.23);
     path.addEllipse(QPointF(0.25, 0.56), 0.23, 0.23);
     path.addEllipse(QPointF(0.75, 0.56), 0.23, 0.23);
