@@ -19,8 +19,8 @@ struct IndexedImage {
 };
 
 // Pixels less than half opaque become transparent; the others keep their colour, exactly when
-// the image has few colours and otherwise by the most used colours of a 5-bit-per-channel
-// histogram, each pixel taking the nearest.
+// the image has few colours and otherwise by a median cut of a 6-bit-per-channel histogram,
+// each pixel taking the nearest palette colour.
 IndexedImage Quantise(const QImage& image);
 
 } // namespace quillon::art
