@@ -75,8 +75,10 @@ void Put(Client& client, Control& control, Place place) {
     control.move(ScaleX(client, place.left), ScaleY(client, place.top));
 }
 
+// Every card image stretches its picture to the control.
 void SizeAsOtherCard(Client& client, Control& control) {
     control.setSize(ScaleX(client, kOtherCardWidth), ScaleY(client, kOtherCardHeight));
+    control.setStretch(true);
 }
 
 void LayoutClock(Client& client) {
@@ -116,6 +118,8 @@ void LayoutOperations(Client& client) {
 
 void LayoutCards(Client& client) {
     MainForm& form = client.scene.mainForm;
+    for (std::size_t i = 0; i < MainForm::kCardSlots; ++i)
+        form.cardImage0[i].setStretch(true);
     for (int position = 1; position < kPositionCount; ++position)
         for (std::size_t i = 0; i < MainForm::kCardSlots; ++i)
             SizeAsOtherCard(client, form.cardImages(position)[i]);
