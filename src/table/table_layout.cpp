@@ -140,6 +140,9 @@ void LayoutCards(Client& client) {
     for (std::size_t p = 0; p < kPositionCount; ++p) {
         SizeAsOtherCard(client, form.img_tmpLast[p]);
         SizeAsOtherCard(client, form.img_LastLun[p]);
+        // The current trick is only kept; the previous one is shown on request.
+        form.img_tmpLast[p].setVisible(false);
+        form.img_LastLun[p].setVisible(false);
         form.img_LastLun[p].move(ScaleX(client, kPositionAnchors[p].PlaySpotX) -
                                      ScaleX(client, kPreviousTrickOffset),
                                  ScaleY(client, kPositionAnchors[p].PlaySpotY));
