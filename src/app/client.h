@@ -51,6 +51,8 @@ struct TableState {
     bool PreviousTrickShown = false;
     bool BottomCardsShown = false;
     SeatRecords seats{};
+    // True while both title bar buttons show their normal pictures.
+    bool TitleButtonsNormal = true;
 };
 
 // One running table client: all of its state and the services it talks to. Nothing in the

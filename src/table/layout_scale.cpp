@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "platform/screen.h"
+#include "table/window_frame.h"
 
 #include <cmath>
 
@@ -55,6 +56,9 @@ void SizeWindowAndScale(Client& client) {
     form.setGeometry(0, 0, width, height);
     form.Pic1.setGeometry(picLeft, picTop, picWidth, picHeight);
     client.table.framed = screenWidth > kDesignWidth && screenHeight > kDesignHeight;
+    // Either framed size rule paints the frame; painting the final size once is the same.
+    if (screenWidth > kDesignWidth || screenHeight > kDesignHeight)
+        PaintFrame(client);
 
     const bool small = screenWidth < kDesignWidth || screenHeight < kDesignHeight;
     client.table.LayoutScaleX = client.table.LayoutScaleY = small ? kSmallScale : 1.0F;
