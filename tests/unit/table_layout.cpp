@@ -87,6 +87,9 @@ TEST(TableLayout, ResetLeavesNoCardVisibleAndNoCards) {
     EXPECT_EQ(client.custom[3].HandSpotX, 824);
     EXPECT_EQ(client.table.HandFanSize[11].width, 202);
     EXPECT_EQ(form.img_LastLun[1].left(), 250 - 45);
+    EXPECT_EQ(form.imgDilan.top() + form.imgDilan.height(), form.Pic1.height());
+    EXPECT_EQ(form.imgJishu.top(), form.imgDilan.top() - 40);
+    EXPECT_EQ(form.imgJishu.left(), 5);
 }
 
 TEST(TableLayout, ClockFollowsTheTurn) {
