@@ -3,6 +3,8 @@
 #include "table/card_picture.h"
 #include "table/card_row.h"
 #include "table/display_timer.h"
+#include "table/hand_fans.h"
+#include "table/played_cards.h"
 #include "table/show_hand.h"
 #include "table/table_reset.h"
 #include "table/trick_display.h"
@@ -159,6 +161,48 @@ TEST(TrickDisplay, BottomAndPointCards) {
     ShowPointCard(client, 0, MakeCardCode(kSpades, kKing));
     EXPECT_EQ(form.img_DeFen[0].picture(), 833);
     EXPECT_EQ(form.img_DeFen[1].left() - form.img_DeFen[0].left(), 15);
+}
+
+TEST(HandFans, PictureAndSizeFollowTheCount) {
+    struct Case {
+        int width, height, count, picture;
+        bool visible;
+        int fanWidth;
+    };
+    // Fans above 13 cards have no picture and keep the previous one; at the small scale the
+    // size comes from the fan size table.
+    for (const Case c : {Case{1024, 768, 13, 272, true, 200}, Case{1024, 768, 14, 260, true, 200},
+                         Case{1024, 768, 0, 260, false, 200}, Case{800, 600, 12, 271, true, 158}}) {
+        TestClient t;
+        t.screen.screenWidth = c.width;
+        t.screen.screenHeight = c.height;
+        t.start();
+        ResetTable(*t.client);
+        ShowDealtFans(*t.client);
+        Control& fan = t.client->scene.mainForm.shanImage[2];
+        fan.setPicture(260);
+        ShowHandFan(*t.client, 3, c.count);
+        EXPECT_EQ(fan.picture(), c.picture) << c.count;
+        EXPECT_EQ(fan.visible(), c.visible) << c.count;
+        EXPECT_EQ(fan.width(), c.fanWidth) << c.count;
+    }
+}
+
+TEST(PlayedCards, LocalCardsTakeTheTableSizeAtThePlaySpot) {
+    Table table;
+    Client& client = *table.t.client;
+    MainForm& form = client.scene.mainForm;
+    form.cardImage0[4].setPicture(51);
+    form.cardImage0[9].setPicture(52);
+    const int played[] = {4, 9};
+    ShowLocalPlayedCards(client, played);
+    EXPECT_EQ(form.cardImage0[4].width(), 80);
+    EXPECT_EQ(form.cardImage0[4].top(), 425);
+    // 500 - 90 * (0.39 + 0.22) = 445.1
+    EXPECT_EQ(form.cardImage0[4].left(), 445);
+    EXPECT_EQ(form.cardImage0[9].left() - form.cardImage0[4].left(), 18);
+    EXPECT_GT(form.cardImage0[9].zOrder(), form.cardImage0[4].zOrder());
+    EXPECT_EQ(form.img_tmpLast[0].picture(), 52);
 }
 
 } // namespace
