@@ -9,6 +9,7 @@
 #include "qt/qt_shell.h"
 #include "qt/qt_socket.h"
 #include "qt/scene_view.h"
+#include "table/title_bar.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -33,6 +34,21 @@ int main(int argc, char** argv) {
     // The scene is drawn just before the loop goes idle, so a burst of changes paints once.
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      &view, &quillon::SceneView::sync);
+
+    const QString mainForm = QString::fromStdString(client.scene.mainForm.name());
+    const QString dragStrip = QString::fromStdString(client.scene.mainForm.LbMove.name());
+    QObject::connect(
+        &view, &quillon::SceneView::controlClicked,
+        [&client, mainForm](const QString& form, const QString& control, Qt::MouseButton button) {
+            if (form == mainForm && button == Qt::LeftButton)
+                quillon::TitleBarPress(client, control.toStdString());
+        });
+    QObject::connect(&view, &quillon::SceneView::controlDragged,
+                     [&client, mainForm, dragStrip](const QString& form, const QString& control,
+                                                    int dx, int dy) {
+                         if (form == mainForm && control == dragStrip)
+                             quillon::DragMainWindow(client, dx, dy);
+                     });
 
     QTimer::singleShot(0, [&client] { client.MainFormLoad(); });
     return QApplication::exec();

@@ -9,6 +9,7 @@
 #include "platform/process.h"
 #include "platform/socket.h"
 #include "props/prop_component.h"
+#include "table/display_timer.h"
 
 namespace quillon {
 namespace {
@@ -27,6 +28,7 @@ Client::Client(Services platform) : services(platform) {
     TimerKeepAlive = loop.createTimer(kKeepAliveIntervalMs, [this] { KeepAliveTick(*this); });
     TimerReconnect = loop.createTimer(kReconnectCountdownMs, [this] { TimerReconnectTick(*this); });
     TimerCount = loop.createTimer(kReconnectAttemptMs, [this] { TimerCountTick(*this); });
+    Timerformer = loop.createTimer(kDisplayTimeMs, [this] { TimerformerTick(*this); });
     services.socket.setEvents({
         .dataArrived = [this](std::span<const std::uint8_t> bytes) { OnSocketData(bytes); },
         .connected = {},
@@ -48,8 +50,8 @@ void Client::Terminate() {
     if (m_terminated)
         return;
     m_terminated = true;
-    for (Timer* timer :
-         {TimerBong.get(), TimerKeepAlive.get(), TimerReconnect.get(), TimerCount.get()})
+    for (Timer* timer : {TimerBong.get(), TimerKeepAlive.get(), TimerReconnect.get(),
+                         TimerCount.get(), Timerformer.get()})
         timer->setEnabled(false);
     services.process.terminate();
 }

@@ -10,13 +10,20 @@
 #include "rules/hand_rules.h"
 #include "rules/position_record.h"
 #include "scene/scene.h"
+#include "table/hand_fan_sizes.h"
+#include "table/picture_tables.h"
+#include "table/seat_records.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 
 namespace quillon {
+
+inline constexpr std::size_t kBidButtons = 11;
+inline constexpr std::size_t kTrickPictureEntries = 34;
 
 // Values of the table between and during hands that several subsystems share.
 struct TableState {
@@ -32,6 +39,21 @@ struct TableState {
     bool shuffleRunning = false;
     // The window has the painted frame around the table (screens above 1024 x 768).
     bool framed = false;
+
+    PictureTables pictures;
+    std::array<std::int16_t, kBidButtons> BidButtonState{};
+    HandFanSizes HandFanSize{};
+    // The card pictures of the current and the previous trick, per position.
+    std::array<std::array<int, kTrickPictureEntries>, kPositionCount> CurrentTrickPictures{};
+    std::array<std::array<int, kTrickPictureEntries>, kPositionCount> PreviousTrickPictures{};
+    std::int16_t PlaysReceived = 0;
+    std::int16_t DefenderPoints = 0;
+    // What the display timer hides when it fires.
+    bool PreviousTrickShown = false;
+    bool BottomCardsShown = false;
+    SeatRecords seats{};
+    // True while both title bar buttons show their normal pictures.
+    bool TitleButtonsNormal = true;
 };
 
 // One running table client: all of its state and the services it talks to. Nothing in the
@@ -68,6 +90,8 @@ public:
     // The reconnection window's timers.
     std::unique_ptr<Timer> TimerReconnect;
     std::unique_ptr<Timer> TimerCount;
+    // Hides the previous trick and the bottom cards a while after they were shown.
+    std::unique_ptr<Timer> Timerformer;
 
     bool terminated() const { return m_terminated; }
     // Ends the process; in tests it only marks the client, so callers return right after.

@@ -8,6 +8,9 @@
 #include "platform/process.h"
 #include "protocol/sysmsg.h"
 #include "table/layout_scale.h"
+#include "table/picture_tables.h"
+#include "table/seat_layout.h"
+#include "table/table_layout.h"
 
 namespace quillon {
 namespace {
@@ -41,6 +44,8 @@ void PrepareTable(Client& client) {
     client.net.duties.disableAll();
     client.table.TableEntered = true;
     client.rules.Reset();
+    BuildPictureTables(client.table);
+    LayoutSeatPanels(client);
     client.table.shuffleRunning = false;
     form.LblShuffle.setVisible(false);
     form.ImgShuffle.setVisible(false);
@@ -112,6 +117,7 @@ void Client::MainFormLoad() {
     if (!RestoreLobby(*this))
         return;
     scene.mainForm.setVisible(true);
+    LayoutTableControls(*this);
     custom[kLocalPosition].seat = 0;
     services.lobby.setCodeHandler([this](std::uint32_t code) { OnLobbyCode(code); });
 }

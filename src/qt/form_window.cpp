@@ -186,8 +186,25 @@ void FormWindow::mousePressEvent(QMouseEvent* event) {
     });
     if (hit == ordered.rend())
         return;
+    if (event->button() == Qt::LeftButton) {
+        m_dragControl = QString::fromStdString((*hit)->name());
+        m_dragFrom = event->globalPosition().toPoint();
+    }
     emit controlClicked(QString::fromStdString(m_form.name()),
                         QString::fromStdString((*hit)->name()), event->button());
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (m_dragControl.isEmpty() || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint at = event->globalPosition().toPoint();
+    const QPoint moved = at - m_dragFrom;
+    m_dragFrom = at;
+    emit controlDragged(QString::fromStdString(m_form.name()), m_dragControl, moved.x(), moved.y());
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent*) {
+    m_dragControl.clear();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -33,10 +33,14 @@ public:
 signals:
     void controlClicked(const QString& formName, const QString& controlName,
                         Qt::MouseButton button);
+    // The left button went down on a control and the pointer moved by (dx, dy) screen pixels.
+    void controlDragged(const QString& formName, const QString& controlName, int dx, int dy);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -57,6 +61,10 @@ private:
         std::string caption;
     };
     QHash<const Control*, TextLine> m_textLines;
+
+    // The control the left button went down on, and where the pointer was last seen.
+    QString m_dragControl;
+    QPoint m_dragFrom;
 };
 
 } // namespace quillon

@@ -11,6 +11,7 @@ SceneView::SceneView(const Scene& scene, PictureStore& pictures) : m_scene(scene
         auto window =
             std::make_unique<FormWindow>(*form, main ? &scene.mainForm.Pic1 : nullptr, pictures);
         connect(window.get(), &FormWindow::controlClicked, this, &SceneView::controlClicked);
+        connect(window.get(), &FormWindow::controlDragged, this, &SceneView::controlDragged);
         if (main)
             m_mainWindow = window.get();
         m_windows.push_back(std::move(window));

@@ -32,6 +32,7 @@ public:
 signals:
     void controlClicked(const QString& formName, const QString& controlName,
                         Qt::MouseButton button);
+    void controlDragged(const QString& formName, const QString& controlName, int dx, int dy);
 
 private:
     const Scene& m_scene;

@@ -18,7 +18,9 @@ MainForm::MainForm(Scene& scene)
       LblShuffle(add(ControlKind::Label, "LblShuffle")),
       ImgShuffle(add(ControlKind::Image, "ImgShuffle")),
       WebBrowser1(add(ControlKind::WebPanel, "WebBrowser1")),
-      WebBrowser2(add(ControlKind::WebPanel, "WebBrowser2")) {
+      WebBrowser2(add(ControlKind::WebPanel, "WebBrowser2")), Skin(add(ControlKind::Image, "Skin")),
+      ImgIcon(add(ControlKind::Image, "ImgIcon")), lcaption(add(ControlKind::Label, "lcaption")),
+      LbMove(add(ControlKind::Label, "LbMove")) {
     addArray(Tou, ControlKind::Image, "Tou");
     addArray(Nid, ControlKind::Label, "Nid");
     addArray(Cash, ControlKind::Label, "Cash");
@@ -39,6 +41,19 @@ MainForm::MainForm(Scene& scene)
     addArray(Operation, ControlKind::Image, "Operation");
     addArray(btnJiaofen, ControlKind::Image, "btnJiaofen");
     addArray(Sysmsg, ControlKind::ListBox, "Sysmsg");
+    addArray(FramePiece, ControlKind::Image, "FramePiece");
+    addArray(ImgClose, ControlKind::Image, "ImgClose");
+    addArray(ImgMin, ControlKind::Image, "ImgMin");
+    // The frame exists only once it is painted; the skin and the picture stores never show.
+    for (Control* control : {&Skin, &ImgIcon, &lcaption, &LbMove})
+        control->setVisible(false);
+    for (std::size_t i = 0; i < kFramePieces; ++i)
+        FramePiece[i].setVisible(false);
+    for (std::size_t i = 0; i < kTitleButtonStates; ++i) {
+        ImgClose[i].setVisible(false);
+        ImgMin[i].setVisible(false);
+    }
+    lcaption.setCaption("Quillon");
 }
 
 ControlArray<MainForm::kCardSlots>& MainForm::cardImages(int position) {

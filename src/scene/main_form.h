@@ -47,6 +47,17 @@ public:
     Control& WebBrowser1;
     Control& WebBrowser2;
 
+    // The painted window frame and title bar, in the window's own pixels less `Pic1`'s corner.
+    static constexpr std::size_t kFramePieces = 8;
+    static constexpr std::size_t kTitleButtonStates = 4;
+    Control& Skin;
+    ControlArray<kFramePieces> FramePiece;
+    Control& ImgIcon;
+    Control& lcaption;
+    // Member 0 is the visible button; 1..3 keep its normal, mouse-over and pressed pictures.
+    ControlArray<kTitleButtonStates> ImgClose, ImgMin;
+    Control& LbMove;
+
     // The picture array that shows the cards of a position (0 = the local hand).
     ControlArray<kCardSlots>& cardImages(int position);
 };

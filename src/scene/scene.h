@@ -1,8 +1,10 @@
 #pragma once
 
 #include "scene/form.h"
+#include "scene/information_form.h"
 #include "scene/main_form.h"
 #include "scene/other_exit_form.h"
+#include "scene/score_form.h"
 
 #include <cstdint>
 #include <vector>
@@ -39,9 +41,9 @@ public:
     Form kpzsbd{*this, "kpzsbd"};
     Form qkdp{*this, "qkdp"};
     Form ChuPai{*this, "ChuPai"};
-    Form score{*this, "score"};
+    ScoreForm score{*this};
     Form Hero{*this, "Hero"};
-    Form Information{*this, "Information"};
+    InformationForm Information{*this};
     Form Talk{*this, "Talk"};
     Form huifu{*this, "huifu"};
     Form VosSet{*this, "VosSet"};

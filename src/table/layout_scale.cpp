@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "platform/screen.h"
+#include "table/window_frame.h"
 
 #include <cmath>
 
@@ -16,6 +17,8 @@ constexpr int kFrameHeightLossTwips = 420;
 constexpr int kFrameLeftTwips = 120;
 constexpr int kFrameWidthLossTwips = 240;
 constexpr int kSmallListFont = 8;
+constexpr int kBottomStripHeight = 117;
+constexpr int kTopStripHeight = 96;
 
 std::int16_t Scale(double value, float scale) {
     return static_cast<std::int16_t>(std::nearbyint(value * static_cast<double>(scale)));
@@ -30,6 +33,19 @@ std::int16_t ScaleX(const Client& client, double designValue) {
 std::int16_t ScaleY(const Client& client, double designValue) {
     return Scale(designValue, client.table.LayoutScaleY);
 }
+
+namespace {
+
+// The bottom strip lies flush with the bottom of the table, the top strip at its corner.
+void PlaceDecorationStrips(Client& client) {
+    MainForm& form = client.scene.mainForm;
+    const int width = ScaleX(client, kDesignWidth);
+    const int bottomHeight = ScaleY(client, kBottomStripHeight);
+    form.imgDilan.setGeometry(0, form.Pic1.height() - bottomHeight, width, bottomHeight);
+    form.imgDinglan.setGeometry(0, 0, width, ScaleY(client, kTopStripHeight));
+}
+
+} // namespace
 
 void SizeWindowAndScale(Client& client) {
     const int screenWidth = client.services.screen.width();
@@ -55,12 +71,16 @@ void SizeWindowAndScale(Client& client) {
     form.setGeometry(0, 0, width, height);
     form.Pic1.setGeometry(picLeft, picTop, picWidth, picHeight);
     client.table.framed = screenWidth > kDesignWidth && screenHeight > kDesignHeight;
+    // Either framed size rule paints the frame; painting the final size once is the same.
+    if (screenWidth > kDesignWidth || screenHeight > kDesignHeight)
+        PaintFrame(client);
 
     const bool small = screenWidth < kDesignWidth || screenHeight < kDesignHeight;
     client.table.LayoutScaleX = client.table.LayoutScaleY = small ? kSmallScale : 1.0F;
     if (small)
         for (std::size_t i = 0; i < form.Sysmsg.size(); ++i)
             form.Sysmsg[i].setFontSize(kSmallListFont);
+    PlaceDecorationStrips(client);
 }
 
 } // namespace quillon

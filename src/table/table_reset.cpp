@@ -1,32 +1,24 @@
 #include "table/table_reset.h"
 
 #include "app/client.h"
+#include "table/card_sizes.h"
 #include "table/layout_scale.h"
+#include "table/position_anchors.h"
 
 namespace quillon {
 namespace {
 
-struct Anchor {
-    int playX, playY, handX, handY;
-};
-constexpr Anchor kAnchors[kPositionCount] = {
-    {500, 425, 500, 565}, {250, 310, 120, 310}, {500, 190, 440, 96}, {760, 310, 824, 310}};
-constexpr int kHandBaseTop = 565;
-constexpr int kLocalCardWidth = 90;
-constexpr int kLocalCardHeight = 120;
 constexpr int kFanSize = 200;
 constexpr struct { int left, top; } kFanPlaces[] = {{0, 240}, {400, 110}, {800, 240}};
-constexpr int kPreviousTrickOffset = 45;
+constexpr std::size_t kTopFan = 1;
+constexpr int kCounterAboveStrip = 40;
+constexpr int kCounterLeft = 5;
 
-void PlaceAnchors(Client& client) {
-    for (std::size_t p = 0; p < kPositionCount; ++p) {
-        PositionRecord& record = client.custom[p];
-        record.PlaySpotX = ScaleX(client, kAnchors[p].playX);
-        record.PlaySpotY = ScaleY(client, kAnchors[p].playY);
-        record.HandSpotX = ScaleX(client, kAnchors[p].handX);
-        record.HandSpotY = ScaleY(client, kAnchors[p].handY);
-    }
-    client.table.HandBaseTop = ScaleY(client, kHandBaseTop);
+void PlaceFan(Client& client, std::size_t member) {
+    Control& fan = client.scene.mainForm.shanImage[member];
+    fan.setGeometry(ScaleX(client, kFanPlaces[member].left), ScaleY(client, kFanPlaces[member].top),
+                    ScaleX(client, kFanSize), ScaleY(client, kFanSize));
+    fan.setVisible(false);
 }
 
 void HideCards(Client& client) {
@@ -38,14 +30,8 @@ void HideCards(Client& client) {
         for (int position = 1; position < kPositionCount; ++position)
             form.cardImages(position)[i].setVisible(false);
     }
-    for (std::size_t i = 0; i < form.shanImage.size(); ++i) {
-        form.shanImage[i].setGeometry(ScaleX(client, kFanPlaces[i].left),
-                                      ScaleY(client, kFanPlaces[i].top), ScaleX(client, kFanSize),
-                                      ScaleY(client, kFanSize));
+    for (std::size_t i = 0; i < form.shanImage.size(); ++i)
         form.shanImage[i].setVisible(false);
-    }
-    for (std::size_t i = 0; i < form.Operation.size(); ++i)
-        form.Operation[i].setVisible(false);
 }
 
 void ClearHandState(Client& client) {
@@ -54,6 +40,11 @@ void ClearHandState(Client& client) {
     rules.TrumpAnnounced = false;
     rules.HundredBid = false;
     rules.BurialPhase = false;
+    TableState& table = client.table;
+    table.DefenderPoints = 0;
+    table.CurrentTrickPictures = {};
+    table.PreviousTrickPictures = {};
+    table.PlaysReceived = 0;
     client.net.reconnect = ReconnectState{};
     for (PositionRecord& record : client.custom)
         record.count = 0;
@@ -87,6 +78,10 @@ void ResetTable(Client& client) {
     client.scene.frmzhuse.setLoaded(false);
     PlaceAnchors(client);
     HideCards(client);
+    for (std::size_t i = 0; i < form.Operation.size(); ++i)
+        form.Operation[i].setVisible(false);
+    for (std::size_t i = 0; i < form.shanImage.size(); ++i)
+        PlaceFan(client, i);
     for (Control* control : {&form.Time_Img, &form.Number, &form.imgDizhu})
         control->setVisible(false);
     for (std::size_t p = 0; p < kPositionCount; ++p)
@@ -94,10 +89,17 @@ void ResetTable(Client& client) {
     ClearHandState(client);
     form.Ljfen2.setCaption("0");
     form.Ldfen2.setCaption("0");
+    form.imgJishu.move(ScaleX(client, kCounterLeft),
+                       form.imgDilan.top() - ScaleY(client, kCounterAboveStrip));
     form.Bank.setVisible(true);
     form.Bank.bringToFront();
     ClearPlayedCards(client);
+    client.Timerformer->setEnabled(false);
+    client.table.PreviousTrickShown = false;
+    client.table.BottomCardsShown = false;
     form.Img_KouPai.setVisible(false);
+    PlaceFan(client, kTopFan);
+    client.table.HandFanSize = kHandFanSizes;
 }
 
 } // namespace quillon

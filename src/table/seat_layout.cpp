@@ -1,0 +1,149 @@
+#include "table/seat_layout.h"
+
+#include "actions/action_buttons.h"
+#include "app/client.h"
+#include "table/layout_scale.h"
+
+namespace quillon {
+namespace {
+
+struct Place {
+    int left, top;
+};
+
+constexpr int kSmallFont = 8;
+
+constexpr Place kLocalAvatar = {10, 668};
+constexpr int kLocalAvatarWidth = 85;
+constexpr int kLocalAvatarHeight = 90;
+constexpr int kLocalLabelLeft = 181;
+constexpr int kLocalNameTop = 700;
+constexpr int kLocalCashTop = 724;
+constexpr int kLocalLevelTop = 744;
+
+// The other three panels are equal columns along the top edge.
+constexpr int kSideAvatarLefts[] = {7, 350, 693};
+constexpr int kSideLabelLefts[] = {165, 509, 852};
+constexpr int kSideAvatarTop = 15;
+constexpr int kSideAvatarWidth = 70;
+constexpr int kSideAvatarHeight = 62;
+constexpr int kSideNameTop = 15;
+constexpr int kSideCashTop = 40;
+constexpr int kSideLevelTop = 64;
+// At the small scale the lower labels move down to stay clear of the name.
+constexpr int kSmallLabelDrop = 2;
+
+constexpr Place kReadyMarks[kPositionCount] = {{460, 630}, {60, 280}, {460, 110}, {900, 280}};
+constexpr Place kFinishMarks[kPositionCount] = {{460, 630}, {60, 280}, {460, 88}, {900, 280}};
+
+constexpr Place kFirstButton = {573, 730};
+constexpr int kFirstButtonWidth = 50;
+constexpr Place kButtonRows = {648, 699};
+constexpr int kButtonWidth = 60;
+constexpr int kButtonHeight = 30;
+constexpr int kButtonStep = 70;
+constexpr int kRowStep = 32;
+constexpr int kButtonsPerRow = 4;
+
+constexpr Place kLocationStrip = {632, 654};
+constexpr int kLocationStripWidth = 394;
+constexpr int kLocationStripHeight = 39;
+constexpr Place kLocationLabel = {760, 668};
+constexpr Place kPhraseButtons[] = {{640, 659}, {640, 675}};
+constexpr int kPhraseButtonWidth = 57;
+constexpr int kPhraseButtonHeight = 13;
+constexpr Place kBank = {700, 657};
+constexpr Place kSmallBank = {690, 666};
+
+void Put(Client& client, Control& control, Place place) {
+    control.move(ScaleX(client, place.left), ScaleY(client, place.top));
+}
+
+void PutSized(Client& client, Control& control, Place place, int width, int height) {
+    control.setGeometry(ScaleX(client, place.left), ScaleY(client, place.top),
+                        ScaleX(client, width), ScaleY(client, height));
+}
+
+void LayoutPanels(Client& client, bool small) {
+    MainForm& form = client.scene.mainForm;
+    PutSized(client, form.Tou[0], kLocalAvatar, kLocalAvatarWidth, kLocalAvatarHeight);
+    Put(client, form.Nid[0], {kLocalLabelLeft, kLocalNameTop});
+    Put(client, form.Cash[0], {kLocalLabelLeft, kLocalCashTop});
+    Put(client, form.Level[0], {kLocalLabelLeft, kLocalLevelTop});
+    const int drop = small ? kSmallLabelDrop : 0;
+    for (std::size_t p = 1; p < kPositionCount; ++p) {
+        PutSized(client, form.Tou[p], {kSideAvatarLefts[p - 1], kSideAvatarTop}, kSideAvatarWidth,
+                 kSideAvatarHeight);
+        form.Tou[p].setVisible(true);
+        form.Tou[p].bringToFront();
+        const int left = kSideLabelLefts[p - 1];
+        Put(client, form.Nid[p], {left, kSideNameTop});
+        form.Cash[p].move(ScaleX(client, left), ScaleY(client, kSideCashTop) + drop);
+        form.Level[p].move(ScaleX(client, left), ScaleY(client, kSideLevelTop) + drop);
+        if (small)
+            form.Cash[p].setFontSize(kSmallFont);
+    }
+    if (small)
+        for (std::size_t p = 0; p < kPositionCount; ++p)
+            form.Level[p].setFontSize(kSmallFont);
+}
+
+void LayoutMarkers(Client& client) {
+    MainForm& form = client.scene.mainForm;
+    for (std::size_t p = 0; p < kPositionCount; ++p) {
+        Put(client, form.OK[p], kReadyMarks[p]);
+        Put(client, form.first[p], kFinishMarks[p]);
+    }
+}
+
+// The first button sits alone; the other eight form two rows of four, each placed from the
+// one before it.
+void LayoutActionButtons(Client& client) {
+    MainForm& form = client.scene.mainForm;
+    PutSized(client, form.AnNiu[0], kFirstButton, kFirstButtonWidth, kButtonHeight);
+    PutSized(client, form.AnNiu[1], kButtonRows, kButtonWidth, kButtonHeight);
+    for (std::size_t i = 2; i < form.AnNiu.size(); ++i) {
+        const bool rowStart = (i - 1) % kButtonsPerRow == 0;
+        const Control& before = form.AnNiu[rowStart ? i - kButtonsPerRow : i - 1];
+        const int left = rowStart ? before.left() : before.left() + ScaleX(client, kButtonStep);
+        const int top = rowStart ? before.top() + ScaleY(client, kRowStep) : before.top();
+        form.AnNiu[i].setGeometry(left, top, ScaleX(client, kButtonWidth),
+                                  ScaleY(client, kButtonHeight));
+    }
+    for (std::size_t i = 0; i < form.AnNiu.size(); ++i) {
+        const int button = static_cast<int>(i);
+        int entry = 2 * button + 2;
+        if (button < kStartButton)
+            entry = 2 * button;
+        else if (button == kStartButton)
+            entry =
+                client.table.TableEntered ? kStartButtonReadyPicture : kStartButtonWaitingPicture;
+        SetActionButtonPicture(client, button, entry);
+    }
+}
+
+void LayoutLocationStrip(Client& client, bool small) {
+    MainForm& form = client.scene.mainForm;
+    Put(client, form.Location, kLocationLabel);
+    PutSized(client, form.imgword1, kPhraseButtons[0], kPhraseButtonWidth, kPhraseButtonHeight);
+    PutSized(client, form.imgword2, kPhraseButtons[1], kPhraseButtonWidth, kPhraseButtonHeight);
+    PutSized(client, form.imgLocation, kLocationStrip, kLocationStripWidth, kLocationStripHeight);
+    if (small) {
+        form.Bank.setSize(ScaleX(client, form.Bank.width()), ScaleY(client, form.Bank.height()));
+        Put(client, form.Bank, kSmallBank);
+    } else {
+        Put(client, form.Bank, kBank);
+    }
+}
+
+} // namespace
+
+void LayoutSeatPanels(Client& client) {
+    const bool small = client.table.LayoutScaleX < 1.0F;
+    LayoutPanels(client, small);
+    LayoutActionButtons(client);
+    LayoutMarkers(client);
+    LayoutLocationStrip(client, small);
+}
+
+} // namespace quillon

@@ -1,0 +1,90 @@
+#include "table/seat_panels.h"
+
+#include "app/client.h"
+#include "table/picture_loader.h"
+
+#include <cmath>
+
+namespace quillon {
+namespace {
+
+constexpr const char* kCoinsSuffix = "金币";
+constexpr const char* kMale = "男";
+constexpr const char* kFemale = "女";
+// The detail window's top as a share of the main window's height.
+constexpr double kSideDetailsDrop = 0.11;
+constexpr double kLocalDetailsDrop = 0.42;
+constexpr double kSmallLocalDetailsDrop = 0.3;
+constexpr int kSidePanels = 3;
+
+int Round(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+
+void PlaceDetailWindow(Client& client, Position position) {
+    const MainForm& main = client.scene.mainForm;
+    Form& window = client.scene.Information;
+    const int left = main.left() + main.Pic1.left();
+    const int top = main.top() + main.Pic1.top();
+    int windowLeft = left;
+    double drop = kSideDetailsDrop;
+    if (position >= 1) {
+        // Under that position's column of the top edge.
+        windowLeft = left + Round((position - 1) * static_cast<double>(main.width())) / kSidePanels;
+    } else {
+        drop = client.table.LayoutScaleY < 1.0F ? kSmallLocalDetailsDrop : kLocalDetailsDrop;
+    }
+    window.setGeometry(windowLeft, top + Round(drop * main.height()), window.width(),
+                       window.height());
+}
+
+} // namespace
+
+void FillSeatPanel(Client& client, Position position, const PlayerDetails& player) {
+    if (position < 0 || position >= kPositionCount)
+        return;
+    const auto p = static_cast<std::size_t>(position);
+    MainForm& form = client.scene.mainForm;
+    if (player.avatar >= 0 &&
+        player.avatar < static_cast<int>(client.table.pictures.avatars.size()))
+        LoadPictureResource(client.table.pictures.avatars[static_cast<std::size_t>(player.avatar)],
+                            kGifResource, form.Tou[p]);
+    form.Tou[p].setTag(player.avatar);
+    form.Nid[p].setCaption("[" + player.Tag + "] " + player.UserName);
+    form.Cash[p].setCaption(std::to_string(player.Coins) + kCoinsSuffix);
+    form.Level[p].setCaption(player.LevelTitle);
+    client.table.seats[p] = {player.UserName, std::to_string(player.avatar)};
+}
+
+void ClearSeatPanel(Client& client, Position position) {
+    if (position < 0 || position >= kPositionCount)
+        return;
+    const auto p = static_cast<std::size_t>(position);
+    MainForm& form = client.scene.mainForm;
+    form.Tou[p].setPicture(Control::kNoPicture);
+    for (Control* label : {&form.Nid[p], &form.Cash[p], &form.Level[p]})
+        label->setCaption("");
+    client.table.seats[p] = {};
+}
+
+void ShowPlayerDetails(Client& client, Position position, const PlayerDetails& player) {
+    InformationForm& window = client.scene.Information;
+    if (position < 0 || position >= kPositionCount || window.visible() ||
+        client.custom[static_cast<std::size_t>(position)].name.empty())
+        return;
+    PlaceDetailWindow(client, position);
+    const std::string rows[InformationForm::kRows] = {player.UserName,
+                                                      player.UserByte != 0 ? kMale : kFemale,
+                                                      player.UserTitle,
+                                                      std::to_string(player.UserNumber1),
+                                                      std::to_string(player.UserNumber2),
+                                                      std::to_string(player.UserCount1),
+                                                      std::to_string(player.UserCount2),
+                                                      std::to_string(player.UserCount3),
+                                                      std::to_string(player.UserCount4)};
+    for (std::size_t row = 0; row < InformationForm::kRows; ++row)
+        window.Inf[row].setCaption(rows[row]);
+    window.setVisible(true);
+}
+
+} // namespace quillon
