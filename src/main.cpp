@@ -35,14 +35,25 @@ int main(int argc, char** argv) {
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      &view, &quillon::SceneView::sync);
 
+    QObject::connect(&view, &quillon::SceneView::pointer,
+                     [&client](const QString& form, const QString& control,
+                               quillon::PointerAction action, quillon::MouseButton button, int x,
+                               int y) {
+                         client.input.pointer(client, form.toStdString(), control.toStdString(),
+                                              {action, button, x, y});
+                     });
+    QObject::connect(&view, &quillon::SceneView::key,
+                     [&client](const QString& form, int keyCode, int shift) {
+                         client.input.key(client, form.toStdString(), keyCode, shift);
+                     });
+    QObject::connect(&view, &quillon::SceneView::textEdited,
+                     [&client](const QString& form, const QString& control, const QString& text) {
+                         client.input.text(client, form.toStdString(), control.toStdString(),
+                                           text.toStdString());
+                     });
+    // Dragging moves the window by whole screen pixels, which the core cannot see.
     const QString mainForm = QString::fromStdString(client.scene.mainForm.name());
     const QString dragStrip = QString::fromStdString(client.scene.mainForm.LbMove.name());
-    QObject::connect(
-        &view, &quillon::SceneView::controlClicked,
-        [&client, mainForm](const QString& form, const QString& control, Qt::MouseButton button) {
-            if (form == mainForm && button == Qt::LeftButton)
-                quillon::TitleBarPress(client, control.toStdString());
-        });
     QObject::connect(&view, &quillon::SceneView::controlDragged,
                      [&client, mainForm, dragStrip](const QString& form, const QString& control,
                                                     int dx, int dy) {

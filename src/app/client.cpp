@@ -10,6 +10,7 @@
 #include "platform/socket.h"
 #include "props/prop_component.h"
 #include "table/display_timer.h"
+#include "table/title_bar.h"
 
 namespace quillon {
 namespace {
@@ -35,6 +36,7 @@ Client::Client(Services platform) : services(platform) {
         .peerClosed = [this] { OnSocketPeerClosed(); },
     });
     scene.mainForm.setCaption(kApplicationTitle);
+    RegisterTitleBarInput(input);
 }
 
 Client::~Client() {

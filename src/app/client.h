@@ -37,8 +37,6 @@ struct TableState {
     bool AutoPlay = false;
     std::int16_t DealCount = 0;
     bool shuffleRunning = false;
-    // The window has the painted frame around the table (screens above 1024 x 768).
-    bool framed = false;
 
     PictureTables pictures;
     std::array<std::int16_t, kBidButtons> BidButtonState{};

@@ -1,9 +1,12 @@
 #include "qt/form_window.h"
 
+#include "qt/input_codes.h"
+
 #include "qt/picture_store.h"
 #include "scene/form.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,12 +45,18 @@ FormWindow::FormWindow(const Form& form, const Control* origin, PictureStore& pi
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_form(form), m_origin(origin),
       m_pictures(pictures) {
     setObjectName(QString::fromStdString(form.name()));
+    // Hover pictures need the pointer's moves while no button is held.
+    setMouseTracking(true);
     for (const Control& control : form.controls()) {
         if (control.kind() != ControlKind::TextLine)
             continue;
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromStdString(control.name()));
         edit->hide();
+        connect(edit, &QLineEdit::textEdited, this, [this, &control](const QString& text) {
+            emit textEdited(QString::fromStdString(m_form.name()),
+                            QString::fromStdString(control.name()), text);
+        });
         m_textLines.insert(&control, TextLine{edit, {}});
     }
 }
@@ -178,33 +187,68 @@ void FormWindow::paintControl(QPainter& painter, const Control& control) {
     }
 }
 
-void FormWindow::mousePressEvent(QMouseEvent* event) {
+const Control* FormWindow::controlAt(QPoint at) const {
     const std::vector<const Control*> ordered = InZOrder(m_form);
-    const QPoint at = event->position().toPoint();
     const auto hit = std::find_if(ordered.rbegin(), ordered.rend(), [&](const Control* control) {
         return control->visible() && controlRect(*control).contains(at);
     });
-    if (hit == ordered.rend())
+    return hit == ordered.rend() ? nullptr : *hit;
+}
+
+void FormWindow::emitPointer(const Control& control, PointerAction action, MouseButton button,
+                             QPoint at) {
+    const QPoint inside = at - controlRect(control).topLeft();
+    emit pointer(QString::fromStdString(m_form.name()), QString::fromStdString(control.name()),
+                 action, button, inside.x(), inside.y());
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    m_pressed = controlAt(at);
+    if (!m_pressed)
         return;
     if (event->button() == Qt::LeftButton) {
-        m_dragControl = QString::fromStdString((*hit)->name());
+        m_dragControl = QString::fromStdString(m_pressed->name());
         m_dragFrom = event->globalPosition().toPoint();
     }
-    emit controlClicked(QString::fromStdString(m_form.name()),
-                        QString::fromStdString((*hit)->name()), event->button());
+    emitPointer(*m_pressed, PointerAction::Down, SystemButton(event->button()), at);
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* event) {
-    if (m_dragControl.isEmpty() || !(event->buttons() & Qt::LeftButton))
-        return;
-    const QPoint at = event->globalPosition().toPoint();
-    const QPoint moved = at - m_dragFrom;
-    m_dragFrom = at;
-    emit controlDragged(QString::fromStdString(m_form.name()), m_dragControl, moved.x(), moved.y());
+    const QPoint at = event->position().toPoint();
+    if (!m_dragControl.isEmpty() && (event->buttons() & Qt::LeftButton)) {
+        const QPoint global = event->globalPosition().toPoint();
+        const QPoint moved = global - m_dragFrom;
+        m_dragFrom = global;
+        emit controlDragged(QString::fromStdString(m_form.name()), m_dragControl, moved.x(),
+                            moved.y());
+    }
+    if (const Control* control = event->buttons() != Qt::NoButton ? m_pressed : controlAt(at))
+        emitPointer(*control, PointerAction::Move, SystemButton(event->buttons()), at);
 }
 
-void FormWindow::mouseReleaseEvent(QMouseEvent*) {
+void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
     m_dragControl.clear();
+    const Control* pressed = std::exchange(m_pressed, nullptr);
+    if (!pressed)
+        return;
+    const QPoint at = event->position().toPoint();
+    const MouseButton button = SystemButton(event->button());
+    emitPointer(*pressed, PointerAction::Up, button, at);
+    if (controlAt(at) == pressed)
+        emitPointer(*pressed, PointerAction::Click, button, at);
+}
+
+void FormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (const Control* control = controlAt(at))
+        emitPointer(*control, PointerAction::DoubleClick, SystemButton(event->button()), at);
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    const int code = SystemKeyCode(event->key());
+    if (code != 0)
+        emit key(QString::fromStdString(m_form.name()), code, SystemShiftState(event->modifiers()));
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/input_router.h"
+
 #include <QHash>
 #include <QWidget>
 
@@ -31,8 +33,12 @@ public:
     void setCloseRequestHandler(std::function<void()> handler);
 
 signals:
-    void controlClicked(const QString& formName, const QString& controlName,
-                        Qt::MouseButton button);
+    // Pointer input on a control: the one under the pointer, or while a button is held the
+    // one it was pressed on. x and y are pixels inside that control.
+    void pointer(const QString& formName, const QString& controlName, PointerAction action,
+                 MouseButton button, int x, int y);
+    void key(const QString& formName, int keyCode, int shift);
+    void textEdited(const QString& formName, const QString& controlName, const QString& text);
     // The left button went down on a control and the pointer moved by (dx, dy) screen pixels.
     void controlDragged(const QString& formName, const QString& controlName, int dx, int dy);
 
@@ -41,6 +47,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -63,6 +71,10 @@ private:
     QHash<const Control*, TextLine> m_textLines;
 
     // The control the left button went down on, and where the pointer was last seen.
+    const Control* controlAt(QPoint at) const;
+    void emitPointer(const Control& control, PointerAction action, MouseButton button, QPoint at);
+
+    const Control* m_pressed = nullptr;
     QString m_dragControl;
     QPoint m_dragFrom;
 };

@@ -10,7 +10,9 @@ SceneView::SceneView(const Scene& scene, PictureStore& pictures) : m_scene(scene
         const bool main = form == &scene.mainForm;
         auto window =
             std::make_unique<FormWindow>(*form, main ? &scene.mainForm.Pic1 : nullptr, pictures);
-        connect(window.get(), &FormWindow::controlClicked, this, &SceneView::controlClicked);
+        connect(window.get(), &FormWindow::pointer, this, &SceneView::pointer);
+        connect(window.get(), &FormWindow::key, this, &SceneView::key);
+        connect(window.get(), &FormWindow::textEdited, this, &SceneView::textEdited);
         connect(window.get(), &FormWindow::controlDragged, this, &SceneView::controlDragged);
         if (main)
             m_mainWindow = window.get();

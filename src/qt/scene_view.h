@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/input_router.h"
+
 #include <QObject>
 
 #include <cstdint>
@@ -30,8 +32,10 @@ public:
     FormWindow* window(const std::string& formName) const;
 
 signals:
-    void controlClicked(const QString& formName, const QString& controlName,
-                        Qt::MouseButton button);
+    void pointer(const QString& formName, const QString& controlName, PointerAction action,
+                 MouseButton button, int x, int y);
+    void key(const QString& formName, int keyCode, int shift);
+    void textEdited(const QString& formName, const QString& controlName, const QString& text);
     void controlDragged(const QString& formName, const QString& controlName, int dx, int dy);
 
 private:

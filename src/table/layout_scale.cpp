@@ -70,7 +70,6 @@ void SizeWindowAndScale(Client& client) {
     }
     form.setGeometry(0, 0, width, height);
     form.Pic1.setGeometry(picLeft, picTop, picWidth, picHeight);
-    client.table.framed = screenWidth > kDesignWidth && screenHeight > kDesignHeight;
     // Either framed size rule paints the frame; painting the final size once is the same.
     if (screenWidth > kDesignWidth || screenHeight > kDesignHeight)
         PaintFrame(client);

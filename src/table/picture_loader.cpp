@@ -1,13 +1,13 @@
 #include "table/picture_loader.h"
 
 #include "app/client.h"
-#include "table/picture_numbering.h"
+#include "table/picture_catalog.h"
 
 namespace quillon {
 
 bool LoadPictureResource(int number, std::string_view resourceType, Control& target) {
     // The view decodes the art; the core only decides whether the picture exists.
-    if (resourceType != kGifResource || !IsNumberedPicture(number))
+    if (resourceType != kGifResource || !PictureExists(number))
         return false;
     target.setPicture(number);
     return true;

@@ -1,5 +1,7 @@
 #include "table/title_bar.h"
 
+#include "app/input_router.h"
+
 #include "actions/exit_button.h"
 #include "app/client.h"
 
@@ -62,14 +64,42 @@ void DragMainWindow(Client& client, int dx, int dy) {
     form.setGeometry(form.left() + dx, form.top() + dy, form.width(), form.height());
 }
 
-void TitleBarPress(Client& client, const std::string& controlName) {
-    MainForm& form = client.scene.mainForm;
-    if (controlName == form.LbMove.name())
+namespace {
+
+template <TitleButton kButton>
+void TitleButtonInput(Client& client, int, const PointerEvent& event) {
+    switch (event.action) {
+    case PointerAction::Move:
+        TitleButtonMouseMove(client, kButton);
+        break;
+    case PointerAction::Down:
+        TitleButtonDown(client, kButton);
+        break;
+    case PointerAction::Up:
+        TitleButtonUp(client, kButton);
+        break;
+    case PointerAction::Click:
+        if (event.button == MouseButton::Left)
+            TitleButtonClick(client, kButton);
+        break;
+    case PointerAction::DoubleClick:
+        break;
+    }
+}
+
+void DragStripInput(Client& client, int, const PointerEvent& event) {
+    if (event.action == PointerAction::Move && event.button == MouseButton::None)
+        TitleAreaMouseMove(client);
+    else if (event.action == PointerAction::Down && event.button == MouseButton::Left)
         StartMainWindowDrag(client);
-    else if (controlName == form.ImgClose[0].name())
-        TitleButtonClick(client, TitleButton::Close);
-    else if (controlName == form.ImgMin[0].name())
-        TitleButtonClick(client, TitleButton::Minimise);
+}
+
+} // namespace
+
+void RegisterTitleBarInput(InputRouter& input) {
+    input.onPointer("MainForm", "ImgClose", TitleButtonInput<TitleButton::Close>);
+    input.onPointer("MainForm", "ImgMin", TitleButtonInput<TitleButton::Minimise>);
+    input.onPointer("MainForm", "LbMove", DragStripInput);
 }
 
 } // namespace quillon

@@ -23,8 +23,8 @@ void TitleButtonClick(Client& client, TitleButton button);
 void StartMainWindowDrag(Client& client);
 void DragMainWindow(Client& client, int dx, int dy);
 
-// A left-button press on a control of the main form, from the view: starts a drag on the drag
-// strip and clicks the title buttons; presses elsewhere are not the title bar's.
-void TitleBarPress(Client& client, const std::string& controlName);
+class InputRouter;
+// The title buttons and the drag strip take their pointer input from the router.
+void RegisterTitleBarInput(InputRouter& input);
 
 } // namespace quillon

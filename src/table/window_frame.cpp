@@ -1,6 +1,7 @@
 #include "table/window_frame.h"
 
 #include "app/client.h"
+#include "table/picture_catalog.h"
 
 namespace quillon {
 namespace {
@@ -59,6 +60,7 @@ void PaintBorder(MainForm& form, int width, int height) {
                                                   {kSideWidth, bottom, innerWidth, kBottomHeight},
                                                   {right, bottom, kSideWidth, kBottomHeight}};
     constexpr int kCells[MainForm::kFramePieces] = {0, 1, 2, 3, 5, 6, 7, 8};
+    form.Skin.setPicture(kFrameSkin);
     for (std::size_t i = 0; i < MainForm::kFramePieces; ++i) {
         Control& piece = form.FramePiece[i];
         PlaceInWindow(form, piece, pieces[i].left, pieces[i].top, pieces[i].width,

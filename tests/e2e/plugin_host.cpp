@@ -9,8 +9,7 @@ namespace quillon {
 namespace {
 
 std::string PluginPath() {
-    return std::string(QUILLON_BUILD_DIR) +
-           "/tests/plugin/tools/libPropDll.so";
+    return std::string(QUILLON_BUILD_DIR) + "/tests/plugin/tools/libPropDll.so";
 }
 
 TEST(PluginHost, LoadsTheComponentFromItsLibrary) {

@@ -66,8 +66,7 @@ TEST_F(MainWindowTest, DrawsControlsOverTheTableInPic1Coordinates) {
     EXPECT_EQ(window->windowTitle(), QString::fromStdString(scene.mainForm.caption()));
 
     const QImage image = grab("MainForm");
-    const QString artifact = QString(QUILLON_BUILD_DIR) +
-                             QStringLiteral("/gui_main_window.png");
+    const QString artifact = QString(QUILLON_BUILD_DIR) + QStringLiteral("/gui_main_window.png");
     EXPECT_TRUE(image.save(artifact));
 
     const QRgb table = image.pixel(500, 300);
@@ -131,10 +130,12 @@ TEST_F(MainWindowTest, ClickingAControlNamesTheTopmostOneUnderTheMouse) {
     scene.mainForm.cardImage0[1].bringToFront();
     view.sync();
     QStringList clicks;
-    QObject::connect(&view, &SceneView::controlClicked,
-                     [&](const QString& form, const QString& control, Qt::MouseButton button) {
-                         clicks << form + QLatin1Char(' ') + control + QLatin1Char(' ') +
-                                       QString::number(button);
+    QObject::connect(&view, &SceneView::pointer,
+                     [&](const QString& form, const QString& control, PointerAction action,
+                         MouseButton button, int, int) {
+                         if (action == PointerAction::Down)
+                             clicks << form + QLatin1Char(' ') + control + QLatin1Char(' ') +
+                                           QString::number(static_cast<int>(button));
                      });
     FormWindow* window = view.window("MainForm");
     const auto press = [window](QPoint at, Qt::MouseButton button) {

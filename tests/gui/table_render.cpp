@@ -55,8 +55,7 @@ TEST_P(TableRender, DealtHandIsDrawnWhereTheSceneSaysCardsAre) {
     FormWindow* window = view.window(client.scene.mainForm.name());
     ASSERT_NE(window, nullptr);
     const QImage image = window->grab().toImage();
-    const QString artifact = QString(QUILLON_BUILD_DIR) + "/" +
-                             QString::fromUtf8(c.artifact);
+    const QString artifact = QString(QUILLON_BUILD_DIR) + "/" + QString::fromUtf8(c.artifact);
     EXPECT_TRUE(image.save(artifact));
 
     const MainForm& form = client.scene.mainForm;

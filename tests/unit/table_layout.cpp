@@ -28,7 +28,7 @@ TEST_P(ScreenSizes, FixTheScaleAndTheFrame) {
     t.start();
     EXPECT_FLOAT_EQ(t.client->table.LayoutScaleX, c.scale);
     EXPECT_FLOAT_EQ(t.client->table.LayoutScaleY, c.scale);
-    EXPECT_EQ(t.client->table.framed, c.framed);
+    EXPECT_EQ(t.client->scene.mainForm.FramePiece[0].visible(), c.framed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ScreenSizes,

@@ -70,15 +70,18 @@ TEST(TitleBar, ButtonsAndDragging) {
     Client& client = *t.client;
     MainForm& form = client.scene.mainForm;
     client.scene.Talk.setVisible(true);
-    TitleBarPress(client, form.LbMove.name());
+    const auto press = [&](const Control& control, PointerAction action) {
+        client.input.pointer(client, "MainForm", control.name(), {action, MouseButton::Left});
+    };
+    press(form.LbMove, PointerAction::Down);
     EXPECT_FALSE(client.scene.Talk.visible());
     DragMainWindow(client, 30, -5);
     EXPECT_EQ(form.left(), 30);
     EXPECT_EQ(form.top(), -5);
-    TitleBarPress(client, form.ImgClose[0].name());
+    press(form.ImgClose[0], PointerAction::Click);
     EXPECT_TRUE(client.scene.frmExit.visible());
     EXPECT_EQ(client.scene.frmExit.left(), form.left() + form.width() / 2);
-    TitleBarPress(client, form.ImgMin[0].name());
+    press(form.ImgMin[0], PointerAction::Click);
     EXPECT_EQ(form.windowState(), WindowState::Minimised);
 }
 
