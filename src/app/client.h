@@ -7,6 +7,8 @@
 #include "platform/event_loop.h"
 #include "platform/services.h"
 #include "props/prop_plugin.h"
+#include "protocol/seating_state.h"
+#include "protocol/user_record.h"
 #include "rules/hand_rules.h"
 #include "rules/position_record.h"
 #include "scene/scene.h"
@@ -75,6 +77,10 @@ public:
     PositionRecords custom;
     HandRules rules;
     TableState table;
+    // Indexed by position, like the position records.
+    std::array<UserRecord, kPositionCount> users;
+    SeatingState seating;
+    AwayState away;
     PropPlugin props;
     ProxyState proxy;
     // Text typed into the chat line and waiting for the next chat packet.
