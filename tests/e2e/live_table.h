@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/client.h"
+#include "qt/qt_event_loop.h"
+#include "qt/qt_socket.h"
+#include "support/fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+namespace quillon::e2e {
+
+// The real game server on loopback and a client core on real sockets and real time, with
+// the lobby, dialogs and process seams recorded. Nobody touches the client unless a test does.
+class LiveTable : public testing::Test {
+protected:
+    // Extra server options (e.g. {"--turn-time", "3"}); the server always runs fast with bots.
+    void startServer(QStringList options = {}) {
+        ASSERT_TRUE(folder.isValid());
+        server.setProcessChannelMode(QProcess::SeparateChannels);
+        server.start(QString(QUILLON_BUILD_DIR) + "/bin/quillon-server",
+                     QStringList{"--port", "0", "--fast", "--bot-delay", "0", "--seed", "7",
+                                 "--accounts", folder.filePath("accounts.txt")} +
+                         options);
+        ASSERT_TRUE(server.waitForStarted());
+        static const QRegularExpression listening("listening on [0-9.]+:([0-9]+)");
+        ASSERT_TRUE(runUntil(
+            [&] {
+                serverLog += QString::fromUtf8(server.readAllStandardError());
+                const auto match = listening.match(serverLog);
+                if (match.hasMatch())
+                    port = match.captured(1).toUShort();
+                return port != 0;
+            },
+            10000))
+            << serverLog.toStdString();
+    }
+
+    // A client started with the lobby's command line for this account.
+    Client& startClient(const std::string& account = "tester") {
+        process.line =
+            account + "$secret$127.0.0.1$" + std::to_string(port) + "$Room 1$0$$0$$$0$$$0$0$";
+        client = std::make_unique<Client>(
+            Services{loop, socket, lobby, dialogs, process, plugins, screen, shell});
+        client->MainFormLoad();
+        return *client;
+    }
+
+    // Runs the real event loop until the condition holds or the time runs out.
+    bool runUntil(const std::function<bool()>& done, int timeoutMs = 30000) {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!done() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            serverLog += QString::fromUtf8(server.readAllStandardError());
+        }
+        return done();
+    }
+
+    void TearDown() override {
+        client.reset();
+        server.terminate();
+        if (!server.waitForFinished(5000))
+            server.kill();
+    }
+
+    QTemporaryDir folder;
+    QProcess server;
+    QString serverLog;
+    quint16 port = 0;
+
+    QtEventLoop loop;
+    QtSocket socket;
+    test::FakeLobbyLink lobby;
+    test::RecordingDialogs dialogs;
+    test::FakeProcess process;
+    test::FakePluginHost plugins;
+    test::FakeScreen screen;
+    test::RecordingShell shell;
+    std::unique_ptr<Client> client;
+};
+
+} // namespace quillon::e2e
