@@ -1,5 +1,6 @@
 #include "app/client.h"
 
+#include "app/exit_dialog.h"
 #include "lobby/lobby.h"
 #include "net/connection.h"
 #include "net/keep_alive.h"
@@ -37,6 +38,7 @@ Client::Client(Services platform) : services(platform) {
     });
     scene.mainForm.setCaption(kApplicationTitle);
     RegisterTitleBarInput(input);
+    RegisterExitInput(input);
 }
 
 Client::~Client() {

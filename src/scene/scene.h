@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scene/exit_form.h"
 #include "scene/form.h"
 #include "scene/information_form.h"
 #include "scene/main_form.h"
@@ -32,7 +33,7 @@ private:
 
 public:
     MainForm mainForm;
-    Form frmExit{*this, "frmExit"};
+    ExitForm frmExit{*this};
     OtherExitForm frmOtherExit{*this};
     Form frmReconnect{*this, "frmReconnect"};
     Form frmSpeakScore{*this, "frmSpeakScore"};
