@@ -22,13 +22,15 @@ public:
 
     std::uint64_t revision() const { return m_revision; }
     void touch() { ++m_revision; }
-    std::uint64_t nextZOrder() { return ++m_zCounter; }
+    std::int64_t nextZOrder() { return ++m_zCounter; }
+    std::int64_t backZOrder() { return --m_backCounter; }
     void registerForm(Form& form) { m_forms.push_back(&form); }
     const std::vector<Form*>& forms() const { return m_forms; }
 
 private:
     std::uint64_t m_revision = 0;
-    std::uint64_t m_zCounter = 0;
+    std::int64_t m_zCounter = 0;
+    std::int64_t m_backCounter = 0;
     std::vector<Form*> m_forms;
 
 public:
