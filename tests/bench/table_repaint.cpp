@@ -41,31 +41,34 @@ void SetUpBusyTable(Client& client) {
     }
 }
 
-void FullRepaint(benchmark::State& state) {
-    TestClient t;
-    t.start();
-    SetUpBusyTable(*t.client);
-    PictureStore pictures;
-    SceneView view(t.client->scene, pictures);
-    view.sync();
+// The busy table drawn once by the real view.
+struct DrawnTable {
+    DrawnTable() {
+        t.start();
+        SetUpBusyTable(*t.client);
+        view.sync();
+    }
     // Rendering into a pixmap paints every control, whatever the platform shows.
-    FormWindow* window = view.window(t.client->scene.mainForm.name());
+    QPixmap render() { return view.window(t.client->scene.mainForm.name())->grab(); }
+
+    TestClient t;
+    PictureStore pictures;
+    SceneView view{t.client->scene, pictures};
+};
+
+void FullRepaint(benchmark::State& state) {
+    DrawnTable table;
     for (auto _ : state)
-        benchmark::DoNotOptimize(window->grab());
+        benchmark::DoNotOptimize(table.render());
 }
 BENCHMARK(FullRepaint)->Unit(benchmark::kMillisecond);
 
 // Resident memory of the table client's core and view with the table drawn once.
 void ResidentMemoryAtTable(benchmark::State& state) {
-    TestClient t;
-    t.start();
-    SetUpBusyTable(*t.client);
-    PictureStore pictures;
-    SceneView view(t.client->scene, pictures);
-    view.sync();
-    benchmark::DoNotOptimize(view.window(t.client->scene.mainForm.name())->grab());
+    DrawnTable table;
+    benchmark::DoNotOptimize(table.render());
     for (auto _ : state)
-        benchmark::DoNotOptimize(t.client->scene.revision());
+        benchmark::DoNotOptimize(table.t.client->scene.revision());
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmRSS:", 0) == 0)
