@@ -10,6 +10,10 @@ for program in "$build"/tests/bench/bench_*; do
     "$program" --benchmark_min_time=0.2
 done
 
+echo "== server with idle players"
+/usr/bin/python3 "$(dirname "$0")/../tests/bench/server_idle_connections.py" \
+    "$build/bin/quillon-server" 400 30
+
 bare="$(dirname "$0")/../../shared/bench/bare-window"
 if [[ -x "$bare/build.sh" ]]; then
     echo "== bare window (the limit)"
