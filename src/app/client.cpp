@@ -1,5 +1,6 @@
 #include "app/client.h"
 
+#include "actions/operation_buttons.h"
 #include "lobby/lobby.h"
 #include "net/connection.h"
 #include "net/keep_alive.h"
@@ -37,6 +38,8 @@ Client::Client(Services platform) : services(platform) {
     });
     scene.mainForm.setCaption(kApplicationTitle);
     RegisterTitleBarInput(input);
+    RegisterActionButtonInput(input);
+    RegisterOperationInput(input);
 }
 
 Client::~Client() {
