@@ -170,6 +170,9 @@ std::string LevelName(int level) {
 }
 
 std::string Amount(double value) {
+    // A negated zero is still written "0".
+    if (value == 0)
+        value = 0;
     char text[32];
     std::snprintf(text, sizeof text, "%.0f", value);
     return text;
