@@ -29,8 +29,17 @@ struct PlayState {
     bool PlayTurnOpen = false;
     // The turn clock belongs to the local player: its expiry plays automatically.
     bool localTurn = false;
+    // Counts across hands until the player acts or comes back.
     std::int16_t consecutiveTimeouts = 0;
     std::array<bool, 6> operationHover{};
+
+    // Everything of one hand's card play; the timeouts and hover flags stay.
+    void ClearHand() {
+        const PlayState kept = *this;
+        *this = PlayState{};
+        consecutiveTimeouts = kept.consecutiveTimeouts;
+        operationHover = kept.operationHover;
+    }
 };
 
 } // namespace quillon
