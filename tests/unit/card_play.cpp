@@ -126,6 +126,21 @@ TEST(PlayNotice, LastTrickHidesTheTrumpIndicator) {
     EXPECT_TRUE(table.client().scene.mainForm.Time_Img.visible());
 }
 
+TEST(PlayNotice, MalformedNoticesStayInsideTheTables) {
+    Table table;
+    for (const std::uint8_t count : {0, 1, 40, 255}) {
+        for (const SeatFlag seat : {0, 2, 15}) {
+            Packet packet = ServerPacket(message::PlayNotice, seat, 1);
+            packet[11] = 0xFF;
+            packet[17] = count;
+            std::fill(packet.begin() + 20, packet.begin() + 152, 0xFF);
+            for (int i = 0; i < 5; ++i)
+                DispatchPacket(table.client(), packet);
+        }
+    }
+    EXPECT_LE(table.client().play.TakenPointCards, 12);
+}
+
 TEST(PlaySelected, LocalPlaySendsTheIdentifierAndRelaysTheHand) {
     Table table;
     Client& client = table.client();

@@ -1,6 +1,7 @@
 #include "protocol/dispatcher.h"
 #include "protocol/message_type.h"
 #include "records/score_panel.h"
+#include "support/recording_prop_component.h"
 #include "support/test_client.h"
 #include "table/table_reset.h"
 
@@ -177,6 +178,25 @@ TEST(Settlement, ContinueCountdownSendsTheReadyMessage) {
             ++ready;
     EXPECT_EQ(ready, 1);
     EXPECT_FALSE(table.client().net.duties.ContinueClock.enabled);
+}
+
+TEST(HandResult, PluginHoldsTheFourthMessage) {
+    Table table(55, 10);
+    Client& client = table.client();
+    client.props.component = std::make_shared<RecordingPropComponent>();
+    client.props.Prop_GameDllState = PropState::Running;
+    table.settle(BankerWins());
+    EXPECT_TRUE(client.settlement.settlementHeld);
+    EXPECT_EQ(client.settlement.collectedCount, 3);
+    EXPECT_EQ(client.settlement.shutdownMarker, PluginShutdownMarker::SettlementHeld);
+    EXPECT_TRUE(client.net.HoldPlayerLeft);
+    // No prop scores were announced: the pump releases it to the panel on its next tick.
+    table.t.tick(1);
+    EXPECT_FALSE(client.settlement.settlementHeld);
+    EXPECT_EQ(client.settlement.HandsPlayed, 1);
+    // The first message of the next hand goes straight to the panel.
+    table.settle({BankerWins()[0]});
+    EXPECT_EQ(client.settlement.collectedCount, 1);
 }
 
 TEST(LevelName, Table) {
