@@ -127,7 +127,8 @@ Packet SettlementPacket(const SettlementView& view) {
     PutU64le(packet, 155, view.seat.score);
     PutU64le(packet, 163, view.seat.score);
     packet[171] = Byte(view.level);
-    packet[173] = Byte(view.multiplier);
+    // The table reads 0 as "no multiplier" and shows the count only when the stake grew.
+    packet[173] = view.multiplier > 1 ? Byte(view.multiplier) : 0;
     packet[174] = view.bottomCaptured ? 1 : 0;
     PutText(packet, 182, 20, codepage::FromUtf8(view.text));
     return packet;

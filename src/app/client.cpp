@@ -1,6 +1,7 @@
 #include "app/client.h"
 
 #include "app/exit_dialog.h"
+#include "actions/operation_buttons.h"
 #include "lobby/lobby.h"
 #include "net/connection.h"
 #include "net/keep_alive.h"
@@ -39,6 +40,8 @@ Client::Client(Services platform) : services(platform) {
     scene.mainForm.setCaption(kApplicationTitle);
     RegisterTitleBarInput(input);
     RegisterExitInput(input);
+    RegisterActionButtonInput(input);
+    RegisterOperationInput(input);
 }
 
 Client::~Client() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "actions/action_buttons.h"
+#include "actions/play_state.h"
 #include "app/input_router.h"
 #include "app/launch_parameters.h"
 #include "net/connection.h"
@@ -9,6 +11,7 @@
 #include "props/prop_plugin.h"
 #include "protocol/seating_state.h"
 #include "protocol/user_record.h"
+#include "records/settlement_state.h"
 #include "rules/hand_rules.h"
 #include "rules/position_record.h"
 #include "scene/scene.h"
@@ -82,6 +85,9 @@ public:
     SeatingState seating;
     AwayState away;
     PropPlugin props;
+    PlayState play;
+    SettlementState settlement;
+    ActionButtonState buttons;
     ProxyState proxy;
     // Text typed into the chat line and waiting for the next chat packet.
     std::string PendingChatText;

@@ -1,5 +1,7 @@
 #include "net/pump.h"
 
+#include "actions/action_buttons.h"
+#include "actions/turn_clock.h"
 #include "app/client.h"
 #include "lobby/lobby.h"
 #include "net/continue_clock.h"
@@ -8,6 +10,7 @@
 #include "props/prop_component.h"
 #include "protocol/dispatcher.h"
 #include "protocol/message_type.h"
+#include "records/settlement.h"
 
 namespace quillon {
 namespace {
@@ -119,13 +122,19 @@ void TimerBongTick(Client& client) {
         ReceiveDuty(client);
     if (alive() && duties.Login.due())
         LoginDuty(client);
+    if (alive() && duties.Blink.due())
+        BlinkTick(client);
     const std::int64_t now = client.services.loop.monotonicMs();
+    if (alive() && client.net.TableLive && duties.TurnClock.due(now))
+        TurnClockTick(client);
     if (alive() && client.net.TableLive && duties.ContinueClock.due(now))
         ContinueClockTick(client);
     if (alive() && duties.Disconnect_Flag.due())
         DisconnectTest(client);
     if (alive())
         RunPropCommands(client);
+    if (alive())
+        ReleaseHeldSettlement(client);
     if (alive() && client.net.pumpRunning)
         client.TimerBong->setEnabled(true);
 }

@@ -1,10 +1,44 @@
 #include "app/client.h"
+#include "props/prop_component.h"
 #include "protocol/handlers.h"
+#include "records/settlement.h"
 
 namespace quillon {
+namespace {
+
+// The plug-in holds back the fourth message of a hand: it counts 0..3.
+constexpr std::int16_t kLastBeforeHeld = 2;
+
+void ClearHandDisplay(Client& client) {
+    MainForm& form = client.scene.mainForm;
+    form.Ljfen2.setCaption("0");
+    form.Ldfen2.setCaption("0");
+    form.Time_Img.setVisible(false);
+    form.Number.setVisible(false);
+    for (std::size_t i = 0; i < form.img_DeFen.size(); ++i)
+        if (form.img_DeFen[i].visible())
+            form.img_DeFen[i].setVisible(false);
+    ScoreForm& board = client.scene.score;
+    for (std::size_t i = 0; i < board.State.size(); ++i)
+        board.State[i].clearItems();
+}
+
+// The plug-in shows its own end of hand before the panel; the pump releases the message.
+void HoldForPlugin(Client& client, const Packet& packet) {
+    SettlementState& state = client.settlement;
+    state.PluginResultCount = 0;
+    state.shutdownMarker = PluginShutdownMarker::SettlementHeld;
+    state.settlementHeld = true;
+    state.propLines = {};
+    state.propAdjustment = {};
+    client.props.component->InitShowEnd();
+    state.HeldSettlement = packet;
+}
+
+} // namespace
 
 // Type 9, four per hand: one settlement each.
-void OnHandResult(Client& client, const Packet&) {
+void OnHandResult(Client& client, const Packet& packet) {
     NetState& net = client.net;
     if (!net.HoldPlayerLeft) {
         // Until the next deal departures wait in the ring and the special prop packets are
@@ -14,7 +48,18 @@ void OnHandResult(Client& client, const Packet&) {
         net.HoldPlayerLeft = true;
     }
     client.table.DealCount = 0;
+    ClearHandDisplay(client);
     net.duties.TurnClock.disable();
+    client.play.localTurn = false;
+
+    if (!client.props.active()) {
+        OnSettlement(client, packet);
+    } else if (client.settlement.PluginResultCount++ > kLastBeforeHeld) {
+        HoldForPlugin(client, packet);
+    } else {
+        OnSettlement(client, packet);
+    }
+    client.seating.SeatedCount = 0;
 }
 
 } // namespace quillon

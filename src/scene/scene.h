@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/exit_form.h"
+#include "scene/chupai_form.h"
 #include "scene/form.h"
 #include "scene/information_form.h"
 #include "scene/main_form.h"
@@ -43,7 +44,7 @@ public:
     Form frmddai{*this, "frmddai"};
     Form kpzsbd{*this, "kpzsbd"};
     Form qkdp{*this, "qkdp"};
-    Form ChuPai{*this, "ChuPai"};
+    ChuPaiForm ChuPai{*this};
     ScoreForm score{*this};
     Form Hero{*this, "Hero"};
     InformationForm Information{*this};

@@ -45,6 +45,7 @@ void ClearHandState(Client& client) {
     table.CurrentTrickPictures = {};
     table.PreviousTrickPictures = {};
     table.PlaysReceived = 0;
+    client.play.ClearHand();
     client.net.reconnect = ReconnectState{};
     for (PositionRecord& record : client.custom)
         record.count = 0;

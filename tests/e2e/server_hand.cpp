@@ -298,7 +298,7 @@ void CheckSettlement(const Client& client) {
         EXPECT_EQ(message[16], 0);
         EXPECT_GE(message[171], 1);
         EXPECT_LE(message[171], 40);
-        EXPECT_GE(message[173], 1);
+        EXPECT_TRUE(message[173] == 0 || message[173] == 2);
         EXPECT_EQ(message[174], table.lastTrickWinner != table.bankerFlag ? 1 : 0);
         EXPECT_EQ(PacketReader(message).i32be(8), 10);
         const std::int64_t score = U64(message, 155);

@@ -1,0 +1,191 @@
+#include "actions/playing.h"
+
+#include "actions/turn_clock.h"
+#include "app/client.h"
+#include "net/send_queue.h"
+#include "protocol/message_type.h"
+#include "rules/play_hint.h"
+#include "rules/play_validation.h"
+#include "table/card_picture.h"
+#include "table/card_row.h"
+#include "table/display_timer.h"
+#include "table/picture_loader.h"
+#include "table/played_cards.h"
+
+#include <vector>
+
+namespace quillon {
+namespace {
+
+constexpr std::size_t kPlayKind = 15;
+constexpr std::uint8_t kPlay = 2;
+constexpr std::size_t kPlayCount = 17;
+constexpr std::size_t kPlayIds = 20;
+constexpr std::size_t kPlayPhaseButtons = 3;
+constexpr int kFinishMarks = 3;
+// A raised card stands a fifth of its height above the row.
+constexpr int kRaiseFraction = 5;
+
+struct Selection {
+    std::vector<CardCode> codes;
+    std::vector<int> pictures;
+};
+
+bool IsRaised(const Client& client, const Control& image) {
+    return image.visible() && image.top() < client.table.HandBaseTop;
+}
+
+Control& SlotImage(Client& client, int picture) {
+    return client.scene.mainForm.cardImage0[static_cast<std::size_t>(picture)];
+}
+
+bool ValidPicture(int picture) {
+    return picture >= 0 && picture < static_cast<int>(MainForm::kCardSlots);
+}
+
+Selection RaisedCards(Client& client) {
+    Selection selection;
+    const PositionRecord& hand = client.custom[kLocalPosition];
+    for (int j = 0; j < hand.count && j < kHandSlots; ++j) {
+        const CardSlot& slot = hand.slots[static_cast<std::size_t>(j)];
+        if (ValidPicture(slot.picture) && IsRaised(client, SlotImage(client, slot.picture))) {
+            selection.codes.push_back(slot.code);
+            selection.pictures.push_back(slot.picture);
+        }
+    }
+    return selection;
+}
+
+Packet PlayMessage(const Client& client, std::span<const CardCode> cards) {
+    Packet packet = MakePacket(message::PlayAction, client.ownSeat());
+    packet[kPlayKind] = kPlay;
+    packet[kPlayCount] = static_cast<std::uint8_t>(cards.size());
+    for (std::size_t i = 0; i < cards.size() && kPlayIds + i < kPacketSize; ++i)
+        packet[kPlayIds + i] = CardIdOf(cards[i]);
+    return packet;
+}
+
+void PutCardsOnTable(Client& client, const Selection& played) {
+    ShowLocalPlayedCards(client, played.pictures);
+    PlayState& play = client.play;
+    for (std::size_t i = 0; i < played.pictures.size() && i < kTrickPictureEntries; ++i) {
+        const int picture = played.pictures[i];
+        SetCardPicture(client, kLocalPosition, picture, PictureIndexOf(played.codes[i]));
+        client.scene.mainForm.img_tmpLast[kLocalPosition].setPicture(
+            SlotImage(client, picture).picture());
+        client.table.CurrentTrickPictures[kLocalPosition][i] = picture;
+        play.playedCards[kLocalPosition][i % kPlayedCardControls] =
+            RankOf(played.codes[i]) * 256 + SuitOf(played.codes[i]);
+    }
+    play.currentCount[kLocalPosition] = static_cast<std::int16_t>(played.pictures.size());
+}
+
+// Removes every slot whose card is still raised, closing the gap behind it.
+void RemoveRaisedSlots(Client& client) {
+    PositionRecord& hand = client.custom[kLocalPosition];
+    int j = 0;
+    while (j < hand.count && j < kHandSlots) {
+        const CardSlot& slot = hand.slots[static_cast<std::size_t>(j)];
+        if (!ValidPicture(slot.picture) || !IsRaised(client, SlotImage(client, slot.picture))) {
+            ++j;
+            continue;
+        }
+        for (int k = j; k + 1 < hand.count && k + 1 < kHandSlots; ++k)
+            hand.slots[static_cast<std::size_t>(k)] = hand.slots[static_cast<std::size_t>(k + 1)];
+        --hand.count;
+    }
+}
+
+void MarkLocalFinish(Client& client) {
+    PlayState& play = client.play;
+    if (client.custom[kLocalPosition].count != 0 || play.finishMarks >= kFinishMarks)
+        return;
+    Control& mark = client.scene.mainForm.first[kLocalPosition];
+    LoadPictureResource(
+        client.table.pictures.finishingMarks[static_cast<std::size_t>(play.finishMarks)],
+        kGifResource, mark);
+    mark.setVisible(true);
+    mark.bringToFront();
+    ++play.finishMarks;
+}
+
+} // namespace
+
+void ShowIllegalPlayNotice(Client& client) {
+    ChuPaiForm& notice = client.scene.ChuPai;
+    notice.setLoaded(true);
+    notice.centreOver(client.scene.mainForm);
+    notice.setTopmost(true);
+    notice.setVisible(true);
+    StartDisplayTimer(client);
+}
+
+void LowerRaisedCards(Client& client) {
+    const PositionRecord& hand = client.custom[kLocalPosition];
+    for (int j = 0; j < hand.count && j < kHandSlots; ++j) {
+        const int picture = hand.slots[static_cast<std::size_t>(j)].picture;
+        if (!ValidPicture(picture))
+            continue;
+        Control& image = SlotImage(client, picture);
+        if (image.top() < client.table.HandBaseTop)
+            image.setTop(client.table.HandBaseTop);
+    }
+}
+
+void RaiseCard(Client& client, int picture) {
+    if (!ValidPicture(picture))
+        return;
+    Control& image = SlotImage(client, picture);
+    image.setTop(client.table.HandBaseTop - image.height() / kRaiseFraction);
+}
+
+void PlaySelected(Client& client) {
+    const Selection selected = RaisedCards(client);
+    if (selected.codes.empty())
+        return;
+    std::vector<CardCode> playCards;
+    if (!IsSingleCard(selected.codes, playCards)) {
+        ShowIllegalPlayNotice(client);
+        return;
+    }
+    if (client.rules.Following &&
+        !CanFollowWith(client.custom[kLocalPosition], selected.codes.front(), client.rules.LedCard,
+                       client.rules)) {
+        ShowIllegalPlayNotice(client);
+        return;
+    }
+
+    StopTurnClock(client);
+    client.play.PlayTurnOpen = false;
+    MainForm& form = client.scene.mainForm;
+    for (std::size_t i = 0; i < kPlayPhaseButtons; ++i) {
+        form.Operation[i].setVisible(false);
+        form.Operation[i].setEnabled(false);
+    }
+    const Packet message = PlayMessage(client, playCards);
+    if (!client.rules.MyTurn)
+        return;
+    client.rules.MyTurn = false;
+    QueuePacket(client, message);
+    PutCardsOnTable(client, selected);
+    RemoveRaisedSlots(client);
+    LayOutHandAfterPlay(client);
+    MarkLocalFinish(client);
+    client.scene.ChuPai.setVisible(false);
+}
+
+void PlayForAbsentPlayer(Client& client) {
+    LowerRaisedCards(client);
+    const PositionRecord& hand = client.custom[kLocalPosition];
+    // The first lead of a hand comes without a completed trick, so not following counts too.
+    if (client.play.MustLead || !client.rules.Following) {
+        if (hand.count < 1 || hand.count > kHandSlots)
+            return;
+        RaiseCard(client, hand.slots[static_cast<std::size_t>(hand.count - 1)].picture);
+    } else {
+        RaiseCard(client, HintFollow(hand, client.rules, client.rules.LedCard));
+    }
+    PlaySelected(client);
+}
+
+} // namespace quillon

@@ -1,0 +1,177 @@
+#include "records/settlement.h"
+
+#include "app/client.h"
+#include "platform/codepage.h"
+#include "props/prop_component.h"
+#include "protocol/sysmsg.h"
+#include "records/score_panel.h"
+#include "records/settlement_message.h"
+#include "table/hand_record.h"
+#include "table/picture_loader.h"
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+namespace quillon {
+namespace {
+
+using namespace settlement_message;
+
+constexpr int kAwayContinueSeconds = 1;
+constexpr int kHandNumberWidth = 12;
+constexpr int kScoresReady = 1;
+constexpr std::uint32_t kGreen = 0x00FF00;
+
+std::string Trim(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The winners' line: zero bytes stand for blanks.
+std::string SettlementText(const Packet& message) {
+    std::string bytes;
+    for (std::size_t i = 0; i < kTextBytes; ++i) {
+        const std::uint8_t byte = message[kText + i];
+        bytes.push_back(byte == 0 ? ' ' : static_cast<char>(byte));
+    }
+    return Trim(codepage::ToUtf8(bytes));
+}
+
+void PreparePanel(Client& client) {
+    ScoreForm& board = client.scene.score;
+    board.setVisible(false);
+    for (std::size_t i = 0; i < board.State.size(); ++i)
+        board.State[i].clearItems();
+    MainForm& form = client.scene.mainForm;
+    for (std::size_t i = 0; i < form.shanImage.size(); ++i)
+        form.shanImage[i].setVisible(false);
+    for (std::size_t p = 0; p < kPositionCount; ++p)
+        form.first[p].setVisible(false);
+}
+
+void CountHand(Client& client) {
+    SettlementState& state = client.settlement;
+    ++state.HandsPlayed;
+    std::string number = std::to_string(state.HandsPlayed);
+    if (number.size() < kHandNumberWidth)
+        number.insert(0, kHandNumberWidth - number.size(), ' ');
+    state.handNumbers.push_back(number);
+    state.collectedCount = 0;
+}
+
+void OpenPanel(Client& client) {
+    ScoreForm& board = client.scene.score;
+    board.setLoaded(true);
+    if (!client.away.AwayNoPopups) {
+        board.centreOver(client.scene.mainForm);
+        board.setVisible(true);
+    }
+    for (std::size_t p = 0; p < kPositionCount; ++p) {
+        board.ID[p].setCaption(client.users[p].UserName);
+        const std::string& avatar = client.table.seats[p].PicIndex;
+        int picture = 0;
+        const auto parsed = std::from_chars(avatar.data(), avatar.data() + avatar.size(), picture);
+        if (!avatar.empty() && parsed.ec == std::errc{})
+            LoadPictureResource(picture, kGifResource, board.Tou[p]);
+    }
+}
+
+void StartContinueCountdown(Client& client) {
+    client.table.TurnTime = static_cast<std::int16_t>(
+        client.away.AwayNoPopups ? kAwayContinueSeconds : kContinueSeconds);
+    client.net.duties.ContinueClock.enable(client.services.loop.monotonicMs());
+    MainForm& form = client.scene.mainForm;
+    form.Number.setCaption(std::to_string(client.table.TurnTime));
+    form.Number.setForeColor(kGreen);
+    for (Control* control : {&form.Number, &form.Time_Img}) {
+        control->setVisible(true);
+        control->bringToFront();
+    }
+}
+
+void ShutDownPluginIfDeferred(Client& client) {
+    SettlementState& state = client.settlement;
+    if (!state.shutdownDeferred) {
+        state.shutdownMarker = PluginShutdownMarker::SettlementPassed;
+        return;
+    }
+    state.shutdownDeferred = false;
+    if (client.props.active())
+        ShutDownPropPlugin(client);
+}
+
+void ReleaseToPanel(Client& client, bool showNext) {
+    client.settlement.settlementHeld = false;
+    OnSettlement(client, client.settlement.HeldSettlement);
+    if (showNext && client.props.loaded())
+        client.props.component->InitShowNext(false);
+}
+
+} // namespace
+
+void OnSettlement(Client& client, const Packet& message) {
+    SettlementState& state = client.settlement;
+    if (state.collectedCount < 0 || state.collectedCount >= kSettlementMessages)
+        state.collectedCount = 0;
+    state.collected[static_cast<std::size_t>(state.collectedCount++)] = message;
+    if (state.collectedCount < kSettlementMessages)
+        return;
+
+    PreparePanel(client);
+    const Packet& fourth = state.collected[kSettlementMessages - 1];
+    const std::string text = SettlementText(fourth);
+    const std::int32_t baseStake = PacketReader(fourth).i32be(kBaseStake);
+    const auto adjustments = AddColumnHeads(client, baseStake);
+    for (const Packet& collected : state.collected) {
+        const Position p = PositionOf(PacketReader(collected).seatFlag(), client.ownSeat());
+        AddPlayerColumn(client, collected, text, adjustments[static_cast<std::size_t>(p)]);
+    }
+    CountHand(client);
+    OpenPanel(client);
+
+    ClearSysmsg(client, 0);
+    AddSysmsg(client, 0, "请点击【继续】按钮继续游戏！");
+    ClearSysmsg(client, 1);
+    AddSysmsg(client, 1, "游戏将在15秒内开始");
+    client.net.HandInProgress = false;
+    client.table.TableResetDone = false;
+    // The panel is up: departures may be handled now, and the player may start again.
+    client.net.HoldPlayerLeft = false;
+    client.scene.mainForm.AnNiu[kStartButton].setEnabled(true);
+    StartContinueCountdown(client);
+    SaveHandRecord(client, state.HandsPlayed);
+    ShutDownPluginIfDeferred(client);
+}
+
+void ReleaseHeldSettlement(Client& client) {
+    SettlementState& state = client.settlement;
+    if (!state.settlementHeld)
+        return;
+    if (!client.props.active()) {
+        ReleaseToPanel(client, false);
+        return;
+    }
+    if (!client.props.scoresAnnounced) {
+        ReleaseToPanel(client, true);
+        return;
+    }
+    std::vector<std::string> lines;
+    std::vector<double> amounts;
+    std::vector<std::string> types;
+    if (client.props.component->GetScoreInfo(lines, amounts, types) != kScoresReady)
+        return;
+    client.props.scoresAnnounced = false;
+    for (std::size_t p = 0; p < kPositionCount; ++p) {
+        if (p < lines.size())
+            state.propLines[p] = lines[p];
+        if (p < amounts.size())
+            state.propAdjustment[p] = amounts[p];
+    }
+    // The chest sequence with its own hand-off is not built yet; the panel opens directly.
+    ReleaseToPanel(client, true);
+}
+
+} // namespace quillon
