@@ -1,5 +1,10 @@
 #include "app/client.h"
 
+#include "actions/bidding.h"
+#include "actions/boss_key.h"
+#include "actions/burying.h"
+#include "actions/card_selection.h"
+#include "actions/trump_choice.h"
 #include "lobby/lobby.h"
 #include "net/connection.h"
 #include "net/keep_alive.h"
@@ -37,6 +42,11 @@ Client::Client(Services platform) : services(platform) {
     });
     scene.mainForm.setCaption(kApplicationTitle);
     RegisterTitleBarInput(input);
+    RegisterCardSelectionInput(input);
+    RegisterTableKeys(input);
+    RegisterBiddingInput(input);
+    RegisterTrumpChoiceInput(input);
+    RegisterBuryingInput(input);
 }
 
 Client::~Client() {

@@ -81,7 +81,8 @@ void ReturnToLobby(Client& client) {
     form.Number.setVisible(false);
     form.setWindowState(WindowState::Minimised);
     for (Form* window : {static_cast<Form*>(&client.scene.frmOtherExit), &client.scene.frmExit,
-                         &client.scene.frmzhuse, &client.scene.frmSpeakScore})
+                         static_cast<Form*>(&client.scene.frmzhuse),
+                         static_cast<Form*>(&client.scene.frmSpeakScore)})
         window->setLoaded(false);
     SetActionButtonPicture(client, kStartButton, kStartButtonReadyPicture);
     client.table.TableEntered = true;

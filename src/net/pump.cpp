@@ -1,5 +1,6 @@
 #include "net/pump.h"
 
+#include "actions/action_countdown.h"
 #include "app/client.h"
 #include "lobby/lobby.h"
 #include "net/continue_clock.h"
@@ -120,6 +121,8 @@ void TimerBongTick(Client& client) {
     if (alive() && duties.Login.due())
         LoginDuty(client);
     const std::int64_t now = client.services.loop.monotonicMs();
+    if (alive() && ActionCountdownRunning(client.rules) && duties.ActionCountdown.due(now))
+        ActionCountdownTick(client);
     if (alive() && client.net.TableLive && duties.ContinueClock.due(now))
         ContinueClockTick(client);
     if (alive() && duties.Disconnect_Flag.due())

@@ -1,0 +1,103 @@
+#include "actions/boss_key.h"
+
+#include "app/client.h"
+#include "lobby/lobby.h"
+#include "props/prop_component.h"
+
+#include <cmath>
+
+namespace quillon {
+namespace {
+
+constexpr int kEscKey = 27;
+constexpr int kF1Key = 112;
+constexpr int kAltKeyCode = 18;
+constexpr int kCKey = 67;
+constexpr std::int32_t kBankClosed = 2;
+// Where Alt+C puts the chat window, as shares of the main window.
+constexpr double kChatTop = 0.66;
+constexpr double kChatLeft = 0.3;
+
+void HideWindows(Client& client, BossKeySource source) {
+    Scene& scene = client.scene;
+    for (Form* form :
+         {static_cast<Form*>(&scene.Information), &scene.Talk, &scene.huifu, &scene.VosSet,
+          &scene.frmExit, &scene.Hero, static_cast<Form*>(&scene.score)})
+        form->setLoaded(false);
+    if (source != BossKeySource::Table)
+        return;
+    for (Form* form :
+         {&scene.ChuPai, static_cast<Form*>(&scene.qkdp), static_cast<Form*>(&scene.kpzsbd)})
+        form->setLoaded(false);
+}
+
+void ToggleExitDialog(Client& client) {
+    if (client.props.loaded())
+        client.props.component->setbankstate(kBankClosed);
+    Form& dialog = client.scene.frmExit;
+    if (dialog.visible()) {
+        dialog.setVisible(false);
+        return;
+    }
+    dialog.centreOver(client.scene.mainForm);
+    dialog.setVisible(true);
+}
+
+void OpenChatWindow(Client& client) {
+    const MainForm& main = client.scene.mainForm;
+    Form& talk = client.scene.Talk;
+    talk.setTopmost(true);
+    talk.centreOver(main);
+    talk.setGeometry(static_cast<int>(std::nearbyint(main.width() * kChatLeft)),
+                     static_cast<int>(std::nearbyint(main.height() * kChatTop)), talk.width(),
+                     talk.height());
+    talk.setVisible(true);
+}
+
+// Alt and C in either order open the chat window; any other key breaks the pair.
+void LatchChatKeys(Client& client, int keyCode) {
+    TableState& table = client.table;
+    if (keyCode == kAltKeyCode) {
+        table.AltLatched = true;
+    } else if (keyCode == kCKey) {
+        table.CLatched = true;
+    } else {
+        table.AltLatched = false;
+        table.CLatched = false;
+    }
+    if (table.AltLatched && table.CLatched) {
+        table.AltLatched = false;
+        table.CLatched = false;
+        OpenChatWindow(client);
+    }
+}
+
+void TableKey(Client& client, int keyCode, int) {
+    if (keyCode == kEscKey)
+        ToggleExitDialog(client);
+    else if (keyCode == kF1Key)
+        PressBossKey(client, BossKeySource::Table);
+    LatchChatKeys(client, keyCode);
+}
+
+} // namespace
+
+void PressBossKey(Client& client, BossKeySource source) {
+    client.away.away = true;
+    client.seating.TimedOutTurnTime = 0;
+    if (source != BossKeySource::Other) {
+        client.away.AwayNoPopups = true;
+        client.away.AwayNoCount = true;
+    }
+    HideWindows(client, source);
+    if (client.props.loaded())
+        client.props.component->SetKeyDown(kF1Key);
+    client.scene.mainForm.setWindowState(WindowState::Minimised);
+    MinimizeLobby(client);
+}
+
+void RegisterTableKeys(InputRouter& input) {
+    input.onKey("MainForm", TableKey);
+}
+
+} // namespace quillon
