@@ -154,10 +154,12 @@ void AnnounceTrump(Client& client, std::uint16_t suit) {
     indicator.setVisible(true);
 }
 
-// The local banker takes the six bottom cards into hand and names trump.
+// The local banker takes the six bottom cards into hand, after the twelve dealt ones.
 void TakeBottomCards(Client& client, const PacketReader& reader) {
     PositionRecord& hand = client.custom[kLocalPosition];
-    hand.count = kDealtCards;
+    // Without a dealt hand (a banker message out of order) there is nothing to add the cards to.
+    if (hand.count != kDealtCards)
+        return;
     for (int i = 0; i < kBottomCards; ++i)
         PlaceHandCard(client, kDealtCards + i, CardAt(reader, i), kDealtCards + i, kDealtCards);
     ShowHand(client, kLocalPosition, hand.count);
@@ -172,9 +174,6 @@ void TakeBottomCards(Client& client, const PacketReader& reader) {
     for (Control* control :
          {&form.imgLocation, &form.imgword1, &form.imgword2, &form.Location, &form.Bank})
         control->bringToFront();
-    if (!client.away.AwayNoPopups)
-        ShowTrumpDialog(client);
-    client.rules.LocalMustAct = true;
 }
 
 void NameBanker(Client& client, const PacketReader& reader) {
@@ -195,6 +194,9 @@ void NameBanker(Client& client, const PacketReader& reader) {
         scene.frmddai.setTopmost(true);
     } else {
         TakeBottomCards(client, reader);
+        if (!client.away.AwayNoPopups)
+            ShowTrumpDialog(client);
+        client.rules.LocalMustAct = true;
     }
     ShowActionClock(client, p);
     if (p == kLocalPosition)
