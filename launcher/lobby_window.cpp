@@ -62,7 +62,11 @@ LobbyWindow::LobbyWindow(QWidget* parent) : QWidget(parent) {
     m_listening = m_server.listen(kTitle);
     log(m_listening ? "大厅已就绪" : "大厅无法监听: " + m_server.errorString());
     connect(&m_server, &LobbyServer::codeReceived, this, &LobbyWindow::onCode);
-    connect(&m_client, &QProcess::finished, this, [this] { log("客户端已退出"); });
+    connect(&m_client, &QProcess::finished, this, [this] {
+        log("客户端已退出");
+        if (m_quitWithClient)
+            QCoreApplication::quit();
+    });
 }
 
 LobbyWindow::~LobbyWindow() {

@@ -25,6 +25,8 @@ public:
     // Starts the client for the filled-in seat, or the next stay when it is already running.
     void seat();
     bool listening() const { return m_listening; }
+    // A lobby started only to play one stay ends with its client.
+    void setQuitWithClient(bool quit) { m_quitWithClient = quit; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -39,6 +41,7 @@ private:
     LobbyServer m_server;
     QProcess m_client;
     bool m_listening = false;
+    bool m_quitWithClient = false;
 
     QLineEdit* m_account;
     QLineEdit* m_password;

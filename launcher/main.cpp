@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption port("port", "Game server port.", "port");
     const QCommandLineOption table("table", "Table text.", "text");
     const QCommandLineOption autostart("seat", "Seat at once.");
-    parser.addOptions({account, passwordFile, server, port, table, autostart});
+    const QCommandLineOption quitWithClient("quit-with-client", "Quit when the client ends.");
+    parser.addOptions({account, passwordFile, server, port, table, autostart, quitWithClient});
     parser.process(app);
 
     corvane::LobbyWindow window;
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     if (parser.isSet(table))
         request.tableText = parser.value(table);
     window.setRequest(request);
+    window.setQuitWithClient(parser.isSet(quitWithClient));
     window.show();
     if (parser.isSet(autostart))
         window.seat();

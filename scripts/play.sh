@@ -25,4 +25,4 @@ if [[ ! -s "$state/play-password" ]]; then
     (umask 077 && head -c 12 /dev/urandom | od -An -tx1 | tr -d ' \n' > "$state/play-password")
 fi
 "$bin/corvane" --account "${USER:-player}" --password-file "$state/play-password" \
-    --server 127.0.0.1 --port "${QUILLON_PORT:-5000}" --seat
+    --server 127.0.0.1 --port "${QUILLON_PORT:-5000}" --seat --quit-with-client

@@ -1,6 +1,7 @@
 #include "actions/boss_key.h"
 
 #include "app/client.h"
+#include "app/exit_dialog.h"
 #include "lobby/lobby.h"
 #include "props/prop_component.h"
 
@@ -31,16 +32,10 @@ void HideWindows(Client& client, BossKeySource source) {
         form->setLoaded(false);
 }
 
-void ToggleExitDialog(Client& client) {
+void EscapeKey(Client& client) {
     if (client.props.loaded())
         client.props.component->setbankstate(kBankClosed);
-    Form& dialog = client.scene.frmExit;
-    if (dialog.visible()) {
-        dialog.setVisible(false);
-        return;
-    }
-    dialog.centreOver(client.scene.mainForm);
-    dialog.setVisible(true);
+    ToggleExitDialog(client);
 }
 
 void OpenChatWindow(Client& client) {
@@ -74,7 +69,7 @@ void LatchChatKeys(Client& client, int keyCode) {
 
 void TableKey(Client& client, int keyCode, int) {
     if (keyCode == kEscKey)
-        ToggleExitDialog(client);
+        EscapeKey(client);
     else if (keyCode == kF1Key)
         PressBossKey(client, BossKeySource::Table);
     LatchChatKeys(client, keyCode);

@@ -5,6 +5,7 @@
 #include "actions/burying.h"
 #include "actions/card_selection.h"
 #include "actions/trump_choice.h"
+#include "app/exit_dialog.h"
 #include "lobby/lobby.h"
 #include "net/connection.h"
 #include "net/keep_alive.h"
@@ -42,6 +43,7 @@ Client::Client(Services platform) : services(platform) {
     });
     scene.mainForm.setCaption(kApplicationTitle);
     RegisterTitleBarInput(input);
+    RegisterExitInput(input);
     RegisterCardSelectionInput(input);
     RegisterTableKeys(input);
     RegisterBiddingInput(input);

@@ -72,6 +72,8 @@ void ReturnToLobby(Client& client) {
         form.OK[p].setVisible(false);
         client.custom[p].name.clear();
         client.custom[p].seat = 0;
+        client.users[p] = UserRecord{};
+        client.seating.names[p].clear();
     }
     for (std::size_t i = 0; i < form.btnJiaofen.size(); ++i)
         form.btnJiaofen[i].setVisible(false);
@@ -80,9 +82,9 @@ void ReturnToLobby(Client& client) {
     form.Time_Img.setVisible(false);
     form.Number.setVisible(false);
     form.setWindowState(WindowState::Minimised);
-    for (Form* window : {static_cast<Form*>(&client.scene.frmOtherExit), &client.scene.frmExit,
-                         static_cast<Form*>(&client.scene.frmzhuse),
-                         static_cast<Form*>(&client.scene.frmSpeakScore)})
+    Form* const dialogs[] = {&client.scene.frmOtherExit, &client.scene.frmExit,
+                             &client.scene.frmzhuse, &client.scene.frmSpeakScore};
+    for (Form* window : dialogs)
         window->setLoaded(false);
     SetActionButtonPicture(client, kStartButton, kStartButtonReadyPicture);
     client.table.TableEntered = true;

@@ -123,10 +123,9 @@ void FormWindow::paintEvent(QPaintEvent*) {
 
 void FormWindow::paintControl(QPainter& painter, const Control& control) {
     const QRect rect = controlRect(control);
-    if (&control == m_origin) {
+    // Under its picture (or instead of one) the table area is green felt.
+    if (&control == m_origin)
         painter.fillRect(rect, kTableGreen);
-        return;
-    }
     switch (control.kind()) {
     case ControlKind::Image: {
         if (control.picture() == Control::kNoPicture)

@@ -86,6 +86,11 @@ void Control::bringToFront() {
     changed();
 }
 
+void Control::sendToBack() {
+    m_zOrder = m_scene.backZOrder();
+    changed();
+}
+
 void Control::setTag(int tag) {
     m_tag = tag;
 }

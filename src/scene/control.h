@@ -50,9 +50,11 @@ public:
     std::uint32_t foreColor() const { return m_foreColor; }
     void setForeColor(std::uint32_t rgb);
 
-    // Bring-to-front gives the control a new highest z-order in the scene.
-    std::uint64_t zOrder() const { return m_zOrder; }
+    // Bring-to-front gives the control a new highest z-order in the scene, send-to-back a new
+    // lowest.
+    std::int64_t zOrder() const { return m_zOrder; }
     void bringToFront();
+    void sendToBack();
 
     int tag() const { return m_tag; }
     void setTag(int tag);
@@ -87,7 +89,7 @@ private:
     std::string m_caption;
     int m_fontSize = 9;
     std::uint32_t m_foreColor = 0;
-    std::uint64_t m_zOrder = 0;
+    std::int64_t m_zOrder = 0;
     int m_tag = 0;
     std::vector<std::string> m_items;
     int m_topIndex = 0;

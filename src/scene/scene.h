@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scene/exit_form.h"
 #include "scene/form.h"
 #include "scene/information_form.h"
 #include "scene/main_form.h"
@@ -24,18 +25,20 @@ public:
 
     std::uint64_t revision() const { return m_revision; }
     void touch() { ++m_revision; }
-    std::uint64_t nextZOrder() { return ++m_zCounter; }
+    std::int64_t nextZOrder() { return ++m_zCounter; }
+    std::int64_t backZOrder() { return --m_backCounter; }
     void registerForm(Form& form) { m_forms.push_back(&form); }
     const std::vector<Form*>& forms() const { return m_forms; }
 
 private:
     std::uint64_t m_revision = 0;
-    std::uint64_t m_zCounter = 0;
+    std::int64_t m_zCounter = 0;
+    std::int64_t m_backCounter = 0;
     std::vector<Form*> m_forms;
 
 public:
     MainForm mainForm;
-    Form frmExit{*this, "frmExit"};
+    ExitForm frmExit{*this};
     OtherExitForm frmOtherExit{*this};
     Form frmReconnect{*this, "frmReconnect"};
     SpeakScoreForm frmSpeakScore{*this};

@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "platform/screen.h"
+#include "table/picture_catalog.h"
 #include "table/window_frame.h"
 
 #include <cmath>
@@ -76,9 +77,14 @@ void SizeWindowAndScale(Client& client) {
 
     const bool small = screenWidth < kDesignWidth || screenHeight < kDesignHeight;
     client.table.LayoutScaleX = client.table.LayoutScaleY = small ? kSmallScale : 1.0F;
-    if (small)
+    // The small table shows the background stretched to its size, sent to the back.
+    form.Pic1.setPicture(kTableBackground1);
+    form.Pic1.setStretch(small);
+    if (small) {
+        form.Pic1.sendToBack();
         for (std::size_t i = 0; i < form.Sysmsg.size(); ++i)
             form.Sysmsg[i].setFontSize(kSmallListFont);
+    }
     PlaceDecorationStrips(client);
 }
 

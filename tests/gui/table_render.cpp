@@ -61,19 +61,22 @@ TEST_P(TableRender, DealtHandIsDrawnWhereTheSceneSaysCardsAre) {
     const MainForm& form = client.scene.mainForm;
     const int originX = form.Pic1.left();
     const int originY = form.Pic1.top();
-    // An empty stretch of the table between the top panels and the local hand.
-    const QRgb table = image.pixel(originX + ScaleX(client, 600), originY + ScaleY(client, 330));
+    // The felt is green with a fine grain, so it is recognised by its hue, not one colour.
+    const auto isFelt = [&](QPoint at) {
+        const QRgb pixel = image.pixel(at);
+        return qGreen(pixel) > qRed(pixel) + 20 && qGreen(pixel) > qBlue(pixel);
+    };
+    ASSERT_TRUE(isFelt({originX + ScaleX(client, 600), originY + ScaleY(client, 330)}));
     for (std::size_t j = 0; j < kDealtCards; ++j) {
         const Control& card = form.cardImage0[j];
         ASSERT_TRUE(card.visible());
         // The strip of each card that the next one leaves uncovered.
         const QPoint strip(originX + card.left() + 3, originY + card.top() + card.height() / 2);
-        EXPECT_NE(image.pixel(strip), table) << "card " << j;
+        EXPECT_FALSE(isFelt(strip)) << "card " << j;
     }
     const Control& last = form.cardImage0[kDealtCards - 1];
-    EXPECT_EQ(image.pixel(originX + last.left() + last.width() + 4,
-                          originY + last.top() + last.height() / 2),
-              table)
+    EXPECT_TRUE(isFelt(
+        {originX + last.left() + last.width() + 4, originY + last.top() + last.height() / 2}))
         << "right of the hand is the table";
 }
 

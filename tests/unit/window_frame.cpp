@@ -80,7 +80,8 @@ TEST(TitleBar, ButtonsAndDragging) {
     EXPECT_EQ(form.top(), -5);
     press(form.ImgClose[0], PointerAction::Click);
     EXPECT_TRUE(client.scene.frmExit.visible());
-    EXPECT_EQ(client.scene.frmExit.left(), form.left() + form.width() / 2);
+    EXPECT_EQ(client.scene.frmExit.left(),
+              form.left() + (form.width() - client.scene.frmExit.width()) / 2);
     press(form.ImgMin[0], PointerAction::Click);
     EXPECT_EQ(form.windowState(), WindowState::Minimised);
 }

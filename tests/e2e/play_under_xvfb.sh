@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The programs of `make play` under a virtual X server: they come up, the table window maps at
+# its size, a screenshot of it is kept, and closing it ends every process.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(cd "$here/../.." && pwd)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR="$work/run" XDG_STATE_HOME="$work/state" XDG_CONFIG_HOME="$work/config"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+QUILLON_PORT=$(/usr/bin/python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+export QUILLON_PORT
+unset QT_QPA_PLATFORM
+
+export build here top
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    set -euo pipefail
+    window="$here/x11_window.py"
+    bash "$top/scripts/play.sh" "$build" > "$XDG_RUNTIME_DIR/play.log" 2>&1 &
+    play=$!
+    if ! "$window" wait Quillon 60; then
+        cat "$XDG_RUNTIME_DIR/play.log"; echo "the table window never mapped"; exit 1
+    fi
+    size=$("$window" size Quillon)
+    [[ "$size" == "1040 796" ]] || { echo "table window is $size"; exit 1; }
+    sleep 4 # the bots take their seats
+    "$window" shot Quillon "$build/play_under_xvfb.png"
+    "$window" close Quillon
+    for _ in $(seq 100); do kill -0 "$play" 2>/dev/null || break; sleep 0.2; done
+    if kill -0 "$play" 2>/dev/null; then echo "play is still running"; exit 1; fi
+'
+left=$(pgrep -f "$build/bin/(quillon|corvane)" || true)
+[[ -z "$left" ]] || { echo "processes left behind: $left"; exit 1; }
+echo "1 passed, 0 failed"

@@ -1,0 +1,104 @@
+#include "app/exit_dialog.h"
+#include "protocol/message_type.h"
+#include "support/test_client.h"
+
+#include <gtest/gtest.h>
+
+namespace quillon::test {
+namespace {
+
+void Click(TestClient& t, const std::string& form, const Control& control) {
+    t.client->input.pointer(*t.client, form, control.name(),
+                            {PointerAction::Click, MouseButton::Left});
+}
+
+class ExitDialog : public testing::Test {
+protected:
+    void SetUp() override {
+        t.start();
+        t.tick(4);
+        t.socket.written.clear();
+        t.lobby.posted.clear();
+    }
+    TestClient t;
+};
+
+TEST_F(ExitDialog, ConfirmedWhileDisconnectedClearsTheTableWithoutANotice) {
+    t.client->custom[1].name = "乙";
+    t.socket.state = FakeSocket::State::Closed;
+    ToggleExitDialog(*t.client);
+    Click(t, "frmExit", t.client->scene.frmExit.pbCloseMe);
+    EXPECT_TRUE(t.socket.written.empty());
+    EXPECT_EQ(t.client->custom[1].name, "");
+    EXPECT_EQ(t.lobby.posted, std::vector<std::uint32_t>{61728});
+    EXPECT_EQ(t.client->scene.mainForm.windowState(), WindowState::Minimised);
+    EXPECT_FALSE(t.client->scene.frmExit.visible());
+    EXPECT_FALSE(t.terminated());
+}
+
+TEST_F(ExitDialog, ConfirmedWhileConnectedSendsTheLeaveNotice) {
+    t.client->custom[0].seat = 4;
+    ToggleExitDialog(*t.client);
+    Click(t, "frmExit", t.client->scene.frmExit.pbCloseMe);
+    const auto sent = t.socket.writtenPackets();
+    ASSERT_EQ(sent.size(), 1U);
+    Packet leave{};
+    leave[3] = message::ReadyOrLeave;
+    leave[6] = 4;
+    EXPECT_EQ(sent[0], leave);
+    EXPECT_FALSE(t.client->net.g_bCanRecon);
+    EXPECT_FALSE(t.client->TimerBong->enabled());
+}
+
+TEST_F(ExitDialog, ConfirmedWithoutALobbyEndsTheClient) {
+    t.lobby.reachable = false;
+    ToggleExitDialog(*t.client);
+    Click(t, "frmExit", t.client->scene.frmExit.pbCloseMe);
+    EXPECT_TRUE(t.terminated());
+}
+
+TEST_F(ExitDialog, WarnsOnlyAPlayerInTheMiddleOfAHand) {
+    struct Case {
+        bool handInProgress;
+        bool spectator;
+        bool warning;
+    };
+    for (const Case c :
+         {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
+        t.client->net.HandInProgress = c.handInProgress;
+        t.client->OldFormatLine = c.spectator;
+        ToggleExitDialog(*t.client);
+        const ExitForm& dialog = t.client->scene.frmExit;
+        ASSERT_TRUE(dialog.visible());
+        EXPECT_EQ(dialog.lblWarning.visible(), c.warning);
+        EXPECT_EQ(dialog.lblWarning.caption(), "游戏正在进行，逃跑会扣分！");
+        ToggleExitDialog(*t.client);
+        EXPECT_FALSE(dialog.visible()) << "the exit action toggles the dialog";
+    }
+}
+
+TEST_F(ExitDialog, CancelKeepsTheTable) {
+    ToggleExitDialog(*t.client);
+    Click(t, "frmExit", t.client->scene.frmExit.pbCancel);
+    EXPECT_FALSE(t.client->scene.frmExit.loaded());
+    EXPECT_TRUE(t.socket.isConnected());
+    EXPECT_TRUE(t.lobby.posted.empty());
+}
+
+TEST_F(ExitDialog, NoticeButtons) {
+    OtherExitForm& notice = t.client->scene.frmOtherExit;
+    notice.setVisible(true);
+    Click(t, "frmOtherExit", notice.imgCancel);
+    EXPECT_TRUE(t.client->seating.LeaveAfterHand);
+    EXPECT_FALSE(notice.loaded());
+    EXPECT_TRUE(t.socket.isConnected());
+
+    notice.setVisible(true);
+    Click(t, "frmOtherExit", notice.imgOK);
+    EXPECT_FALSE(notice.loaded());
+    EXPECT_FALSE(t.socket.isConnected()) << "OK leaves the table at once";
+    EXPECT_EQ(t.lobby.posted.back(), 61728U);
+}
+
+} // namespace
+} // namespace quillon::test
