@@ -21,14 +21,14 @@ constexpr double kChatLeft = 0.3;
 
 void HideWindows(Client& client, BossKeySource source) {
     Scene& scene = client.scene;
-    for (Form* form :
-         {static_cast<Form*>(&scene.Information), &scene.Talk, &scene.huifu, &scene.VosSet,
-          &scene.frmExit, &scene.Hero, static_cast<Form*>(&scene.score)})
+    Form* const windows[] = {&scene.Information, &scene.Talk, &scene.huifu, &scene.VosSet,
+                             &scene.frmExit,     &scene.Hero, &scene.score};
+    for (Form* form : windows)
         form->setLoaded(false);
     if (source != BossKeySource::Table)
         return;
-    for (Form* form :
-         {&scene.ChuPai, static_cast<Form*>(&scene.qkdp), static_cast<Form*>(&scene.kpzsbd)})
+    Form* const notices[] = {&scene.ChuPai, &scene.qkdp, &scene.kpzsbd};
+    for (Form* form : notices)
         form->setLoaded(false);
 }
 
