@@ -1,3 +1,4 @@
+#include "support/hand_check.h"
 #include "support/seated_table.h"
 
 namespace quillon::test {
@@ -116,6 +117,22 @@ TEST_F(Auction, AwayTheCountdownRunsOneSecond) {
     EXPECT_EQ(form().Number.caption(), "1");
     seconds(2);
     EXPECT_EQ(sent(message::BidStep).size(), 1U);
+}
+
+TEST_F(Auction, TheDealShowsTwelveSortedCardsAndThreeFans) {
+    EXPECT_EQ(t.client->custom[0].count, 12);
+    EXPECT_TRUE(LocalHandSorted(*t.client));
+    for (std::size_t image = 0; image < 12; ++image) {
+        EXPECT_TRUE(form().cardImage0[image].visible()) << image;
+        EXPECT_EQ(form().cardImage0[image].top(), t.client->table.HandBaseTop) << image;
+    }
+    for (std::size_t fan = 0; fan < 3; ++fan)
+        EXPECT_TRUE(form().shanImage[fan].visible()) << fan;
+    for (std::size_t p = 1; p < kPositionCount; ++p)
+        EXPECT_EQ(t.client->custom[p].count, 12);
+    EXPECT_EQ(t.client->table.DealCoinCaptions[1], "1000金币");
+    EXPECT_FALSE(form().AnNiu[2].enabled());
+    EXPECT_TRUE(t.client->seating.PlayedSinceLogin);
 }
 
 TEST_F(Auction, ARedealWaitsWithItsPicture) {
