@@ -1,5 +1,7 @@
 #include "actions/operation_buttons.h"
 
+#include "actions/card_selection.h"
+
 #include "actions/playing.h"
 #include "app/client.h"
 #include "rules/play_hint.h"
@@ -42,7 +44,7 @@ void Hint(Client& client) {
     const int picture = client.rules.Following
                             ? HintFollow(hand, client.rules, client.rules.LedCard)
                             : HintLead(hand);
-    RaiseCard(client, picture);
+    RaisePicture(client, picture);
 }
 
 void OperationHover(Client& client, int index) {

@@ -1,5 +1,6 @@
 #include "actions/playing.h"
 
+#include "actions/card_selection.h"
 #include "actions/turn_clock.h"
 #include "app/client.h"
 #include "net/send_queue.h"
@@ -23,38 +24,6 @@ constexpr std::size_t kPlayCount = 17;
 constexpr std::size_t kPlayIds = 20;
 constexpr std::size_t kPlayPhaseButtons = 3;
 constexpr int kFinishMarks = 3;
-// A raised card stands a fifth of its height above the row.
-constexpr int kRaiseFraction = 5;
-
-struct Selection {
-    std::vector<CardCode> codes;
-    std::vector<int> pictures;
-};
-
-bool IsRaised(const Client& client, const Control& image) {
-    return image.visible() && image.top() < client.table.HandBaseTop;
-}
-
-Control& SlotImage(Client& client, int picture) {
-    return client.scene.mainForm.cardImage0[static_cast<std::size_t>(picture)];
-}
-
-bool ValidPicture(int picture) {
-    return picture >= 0 && picture < static_cast<int>(MainForm::kCardSlots);
-}
-
-Selection RaisedCards(Client& client) {
-    Selection selection;
-    const PositionRecord& hand = client.custom[kLocalPosition];
-    for (int j = 0; j < hand.count && j < kHandSlots; ++j) {
-        const CardSlot& slot = hand.slots[static_cast<std::size_t>(j)];
-        if (ValidPicture(slot.picture) && IsRaised(client, SlotImage(client, slot.picture))) {
-            selection.codes.push_back(slot.code);
-            selection.pictures.push_back(slot.picture);
-        }
-    }
-    return selection;
-}
 
 Packet PlayMessage(const Client& client, std::span<const CardCode> cards) {
     Packet packet = MakePacket(message::PlayAction, client.ownSeat());
@@ -65,14 +34,14 @@ Packet PlayMessage(const Client& client, std::span<const CardCode> cards) {
     return packet;
 }
 
-void PutCardsOnTable(Client& client, const Selection& played) {
+void PutCardsOnTable(Client& client, const RaisedSelection& played) {
     ShowLocalPlayedCards(client, played.pictures);
     PlayState& play = client.play;
     for (std::size_t i = 0; i < played.pictures.size() && i < kTrickPictureEntries; ++i) {
         const int picture = played.pictures[i];
         SetCardPicture(client, kLocalPosition, picture, PictureIndexOf(played.codes[i]));
-        client.scene.mainForm.img_tmpLast[kLocalPosition].setPicture(
-            SlotImage(client, picture).picture());
+        if (const Control* image = HandImage(client, picture))
+            client.scene.mainForm.img_tmpLast[kLocalPosition].setPicture(image->picture());
         client.table.CurrentTrickPictures[kLocalPosition][i] = picture;
         play.playedCards[kLocalPosition][i % kPlayedCardControls] =
             RankOf(played.codes[i]) * 256 + SuitOf(played.codes[i]);
@@ -85,8 +54,7 @@ void RemoveRaisedSlots(Client& client) {
     PositionRecord& hand = client.custom[kLocalPosition];
     int j = 0;
     while (j < hand.count && j < kHandSlots) {
-        const CardSlot& slot = hand.slots[static_cast<std::size_t>(j)];
-        if (!ValidPicture(slot.picture) || !IsRaised(client, SlotImage(client, slot.picture))) {
+        if (!SlotRaised(client, j)) {
             ++j;
             continue;
         }
@@ -120,27 +88,8 @@ void ShowIllegalPlayNotice(Client& client) {
     StartDisplayTimer(client);
 }
 
-void LowerRaisedCards(Client& client) {
-    const PositionRecord& hand = client.custom[kLocalPosition];
-    for (int j = 0; j < hand.count && j < kHandSlots; ++j) {
-        const int picture = hand.slots[static_cast<std::size_t>(j)].picture;
-        if (!ValidPicture(picture))
-            continue;
-        Control& image = SlotImage(client, picture);
-        if (image.top() < client.table.HandBaseTop)
-            image.setTop(client.table.HandBaseTop);
-    }
-}
-
-void RaiseCard(Client& client, int picture) {
-    if (!ValidPicture(picture))
-        return;
-    Control& image = SlotImage(client, picture);
-    image.setTop(client.table.HandBaseTop - image.height() / kRaiseFraction);
-}
-
 void PlaySelected(Client& client) {
-    const Selection selected = RaisedCards(client);
+    const RaisedSelection selected = RaisedCards(client);
     if (selected.codes.empty())
         return;
     std::vector<CardCode> playCards;
@@ -181,9 +130,9 @@ void PlayForAbsentPlayer(Client& client) {
     if (client.play.MustLead || !client.rules.Following) {
         if (hand.count < 1 || hand.count > kHandSlots)
             return;
-        RaiseCard(client, hand.slots[static_cast<std::size_t>(hand.count - 1)].picture);
+        RaisePicture(client, hand.slots[static_cast<std::size_t>(hand.count - 1)].picture);
     } else {
-        RaiseCard(client, HintFollow(hand, client.rules, client.rules.LedCard));
+        RaisePicture(client, HintFollow(hand, client.rules, client.rules.LedCard));
     }
     PlaySelected(client);
 }

@@ -11,9 +11,5 @@ void PlaySelected(Client& client);
 void PlayForAbsentPlayer(Client& client);
 // Shows the illegal-play notice over the middle of the table for a while.
 void ShowIllegalPlayNotice(Client& client);
-// Lowers every raised card of the local hand.
-void LowerRaisedCards(Client& client);
-// Raises the local hand's card drawn by `cardImage0`(picture).
-void RaiseCard(Client& client, int picture);
 
 } // namespace quillon

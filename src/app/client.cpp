@@ -1,5 +1,10 @@
 #include "app/client.h"
 
+#include "actions/bidding.h"
+#include "actions/boss_key.h"
+#include "actions/burying.h"
+#include "actions/card_selection.h"
+#include "actions/trump_choice.h"
 #include "app/exit_dialog.h"
 #include "actions/operation_buttons.h"
 #include "lobby/lobby.h"
@@ -42,6 +47,11 @@ Client::Client(Services platform) : services(platform) {
     RegisterExitInput(input);
     RegisterActionButtonInput(input);
     RegisterOperationInput(input);
+    RegisterCardSelectionInput(input);
+    RegisterTableKeys(input);
+    RegisterBiddingInput(input);
+    RegisterTrumpChoiceInput(input);
+    RegisterBuryingInput(input);
 }
 
 Client::~Client() {

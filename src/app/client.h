@@ -57,6 +57,18 @@ struct TableState {
     SeatRecords seats{};
     // True while both title bar buttons show their normal pictures.
     bool TitleButtonsNormal = true;
+
+    // The deal and the auction.
+    std::int16_t RedealCount = 0;
+    std::int16_t BidMessageCount = 0;
+    Position FirstBidder = kLocalPosition;
+    // Seconds left for a bid, the trump choice or the burial.
+    std::int16_t ActionClock = 0;
+    // The coin captions of the seat panels as they were at the deal.
+    std::array<std::string, kPositionCount> DealCoinCaptions{};
+    // Alt+C opens the chat window; each key is latched until another key comes.
+    bool AltLatched = false;
+    bool CLatched = false;
 };
 
 // One running table client: all of its state and the services it talks to. Nothing in the

@@ -24,12 +24,14 @@ struct PumpDuties {
     CountedDuty Disconnect_Flag{2};
     ClockedDuty TurnClock;
     ClockedDuty ContinueClock;
+    ClockedDuty ActionCountdown;
 
     void disableAll() {
         for (CountedDuty* duty : {&Send, &Receive, &Login, &Blink, &Disconnect_Flag})
             duty->disable();
         TurnClock.disable();
         ContinueClock.disable();
+        ActionCountdown.disable();
     }
 };
 

@@ -1,6 +1,7 @@
 #include "net/pump.h"
 
 #include "actions/action_buttons.h"
+#include "actions/action_countdown.h"
 #include "actions/turn_clock.h"
 #include "app/client.h"
 #include "lobby/lobby.h"
@@ -125,6 +126,8 @@ void TimerBongTick(Client& client) {
     if (alive() && duties.Blink.due())
         BlinkTick(client);
     const std::int64_t now = client.services.loop.monotonicMs();
+    if (alive() && ActionCountdownRunning(client.rules) && duties.ActionCountdown.due(now))
+        ActionCountdownTick(client);
     if (alive() && client.net.TableLive && duties.TurnClock.due(now))
         TurnClockTick(client);
     if (alive() && client.net.TableLive && duties.ContinueClock.due(now))

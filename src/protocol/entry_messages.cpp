@@ -1,8 +1,21 @@
+#include "actions/action_buttons.h"
 #include "app/client.h"
 #include "lobby/lobby.h"
+#include "platform/dialogs.h"
+#include "props/prop_component.h"
+#include "protocol/avatar_index.h"
+#include "protocol/hand_records.h"
 #include "protocol/handlers.h"
 #include "protocol/sysmsg.h"
+#include "table/picture_loader.h"
+#include "table/seat_panels.h"
 #include "table/table_reset.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
 
 namespace quillon {
 namespace {
@@ -10,6 +23,164 @@ namespace {
 constexpr std::uint8_t kLoginAccepted = 1;
 constexpr std::uint8_t kGameStartFailed = 2;
 constexpr int kKeepAliveIntervalMs = 5000;
+constexpr std::int16_t kLoginAwayRetries = 2;
+constexpr std::size_t kTurnTimeOffset = 11;
+constexpr double kTimedOutTurnFactor = 1.5;
+constexpr std::int16_t kAwayTimedOutTurnTime = 2;
+constexpr std::size_t kWebAddressOffset = 16;
+constexpr std::size_t kWebAddressBytes = 100;
+constexpr const char* kWelcomeLine = "欢迎进入www.quillon.example、bbs.quillon.example";
+
+constexpr std::size_t kNameOffset = 16;
+constexpr std::size_t kNameBytes = 16;
+constexpr std::size_t kSeatWordOffset = 226;
+constexpr std::size_t kReadyMarkOffset = 208;
+constexpr std::size_t kPluginBarOffset = 255;
+constexpr std::uint8_t kReady = 1;
+constexpr std::int16_t kFullTable = 4;
+constexpr std::int16_t kButtonsAfterUserInfos = 3;
+constexpr std::size_t kChatButtons[] = {5, 6};
+constexpr auto kStartButtonMember = static_cast<std::size_t>(kStartButton);
+
+constexpr std::size_t kAntiCheatOffset = 8;
+constexpr std::uint8_t kAntiCheatRoom = 1;
+constexpr std::size_t kShortWaitOffset = 11;
+constexpr std::int16_t kShortWaitSeconds = 10;
+constexpr std::int16_t kWaitSeconds = 15;
+constexpr std::int16_t kAwayWaitSeconds = 1;
+constexpr std::uint32_t kBlack = 0x000000;
+constexpr int kSecondsPerHour = 3600;
+constexpr int kSecondsPerMinute = 60;
+
+std::string PlayerName(const Packet& packet) {
+    return PacketReader(packet).text(kNameOffset, kNameBytes, TextKind::Byte);
+}
+
+// Rounded to the nearest integer with halves to the even neighbour (15 gives 22, 13 gives 20).
+std::int16_t TimedOutTurnTimeFor(std::uint8_t turnTime) {
+    return static_cast<std::int16_t>(std::nearbyint(turnTime * kTimedOutTurnFactor));
+}
+
+void HideShuffleWait(Client& client) {
+    MainForm& form = client.scene.mainForm;
+    form.LblShuffle.setVisible(false);
+    form.ImgShuffle.setVisible(false);
+    client.table.shuffleRunning = false;
+}
+
+bool SideReadyMarksShown(const Client& client) {
+    const MainForm& form = client.scene.mainForm;
+    return form.OK[1].visible() && form.OK[2].visible() && form.OK[3].visible();
+}
+
+// Every player is ready before the next hand: the table is cleared for its deal.
+void ResetForNextHand(Client& client) {
+    ResetTable(client);
+    ClearHandRecords(client);
+    client.table.TableResetDone = true;
+}
+
+// The plug-in takes numbers where the record holds text; text that is not a number gives 0.
+std::int32_t PluginNumber(const std::string& text) {
+    std::int32_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+void PluginGate(Client& client, const Packet& packet, Position p) {
+    PropPlugin& props = client.props;
+    if (PacketReader(packet).u8(kPluginBarOffset) != 0 || client.launch.Prop_swicth != 1)
+        props.disabled = true;
+    else if (props.Prop_GameDllState == PropState::NotStarted)
+        StartPropPlugin(client);
+    const UserRecord& user = client.users[static_cast<std::size_t>(p)];
+    if (user.Coins <= 0 || !props.component)
+        return;
+    PositionRecord& record = client.custom[static_cast<std::size_t>(p)];
+    std::string userName = user.UserName;
+    std::int32_t seat = record.seat;
+    std::int32_t position = p;
+    std::int32_t userByte = user.UserByte;
+    std::int32_t tag = PluginNumber(user.Tag);
+    std::int32_t figure = PluginNumber(user.Figure);
+    props.component->SetUserinfo(userName, record.name, seat, position, user.UserNumber2 != 0,
+                                 userByte, tag, figure);
+}
+
+void ShowPlayer(Client& client, Position p, int coinBracket, bool ready) {
+    const auto member = static_cast<std::size_t>(p);
+    MainForm& form = client.scene.mainForm;
+    const UserRecord& user = client.users[member];
+    form.Tou[member].setVisible(true);
+    LoadPictureResource(client.table.pictures.readyMarks[static_cast<std::size_t>(coinBracket)],
+                        kGifResource, form.OK[member]);
+    if (ready) {
+        form.OK[member].setVisible(true);
+        form.OK[member].bringToFront();
+    }
+    PlayerDetails details;
+    details.Tag = user.Tag;
+    details.UserName = user.UserName;
+    // The panel counts coins in 32 bits; larger balances show the largest count it can hold.
+    details.Coins = static_cast<std::int32_t>(
+        std::min(user.Coins, static_cast<double>(std::numeric_limits<std::int32_t>::max())));
+    details.LevelTitle = user.LevelTitle;
+    details.avatar = AvatarIndex(user.Figure, coinBracket);
+    FillSeatPanel(client, p, details);
+    for (Control* label : {&form.Nid[member], &form.Cash[member], &form.Level[member]})
+        label->bringToFront();
+    ScoreForm& score = client.scene.score;
+    LoadPictureResource(client.table.pictures.avatars[static_cast<std::size_t>(details.avatar)],
+                        kGifResource, score.Tou[member]);
+    score.Tou[member].setTag(details.avatar);
+    score.ID[member].setCaption(user.UserName);
+}
+
+// A player left between hands: count down to the next hand unless only watching.
+void StartNextHandWait(Client& client, const Packet& packet) {
+    client.seating.NextHandWaitArmed = false;
+    MainForm& form = client.scene.mainForm;
+    form.AnNiu[kStartButtonMember].setEnabled(true);
+    client.net.HandInProgress = false;
+    client.table.TableResetDone = false;
+    if (client.OldFormatLine)
+        return;
+    std::int16_t seconds =
+        PacketReader(packet).u8(kShortWaitOffset) == 1 ? kShortWaitSeconds : kWaitSeconds;
+    if (client.away.AwayNoPopups)
+        seconds = kAwayWaitSeconds;
+    client.table.TurnTime = seconds;
+    form.Number.setCaption(std::to_string(seconds));
+    form.Number.setForeColor(kBlack);
+    for (Control* control : {&form.Time_Img, &form.Number}) {
+        control->setVisible(true);
+        control->bringToFront();
+    }
+    client.net.duties.ContinueClock.enable(client.services.loop.monotonicMs());
+}
+
+std::string TimeOfDay(Client& client) {
+    const int seconds = client.services.loop.secondsOfDay();
+    return std::to_string(seconds / kSecondsPerHour) + ":" +
+           std::to_string(seconds % kSecondsPerHour / kSecondsPerMinute) + ":" +
+           std::to_string(seconds % kSecondsPerMinute);
+}
+
+void ClearLeftPlayer(Client& client, Position p, const std::string& name) {
+    const auto member = static_cast<std::size_t>(p);
+    client.table.TableResetDone = false;
+    --client.seating.SeatedCount;
+    client.scene.mainForm.OK[member].setVisible(false);
+    ClearSeatPanel(client, p);
+    ClearSysmsg(client, 0);
+    AddSysmsg(client, 0, name + "退出了游戏 " + TimeOfDay(client));
+    ClearSysmsg(client, 1);
+    client.seating.names[member].clear();
+    client.custom[member].name.clear();
+    client.users[member] = UserRecord{};
+    if (client.props.active())
+        client.props.component->ClearUser(static_cast<std::int16_t>(p));
+}
 
 } // namespace
 
@@ -22,16 +193,30 @@ void OnLoginReply(Client& client, const Packet& packet) {
     for (HeldPropPacket& slot : client.net.heldProp)
         slot = HeldPropPacket{};
     client.net.HoldPlayerLeft = false;
+    client.seating.PlayedSinceLogin = false;
+    client.seating.NextHandWaitArmed = true;
     client.net.LoginPending = false;
 
-    const std::uint8_t result = PacketReader(packet).u8(packet_offset::kSubCode);
+    const PacketReader reader(packet);
+    const std::uint8_t result = reader.u8(packet_offset::kSubCode);
     if (result == kLoginAccepted) {
         client.net.TableLive = true;
         NotifyLobby(client, kLobbyConnected);
+        client.seating.AwayRetries = kLoginAwayRetries;
         ClearSysmsg(client, 0);
         ClearSysmsg(client, 1);
         AddSysmsg(client, 0, "连接服务器成功！");
+        AddSysmsg(client, 1, kWelcomeLine);
         client.net.g_bCanRecon = true;
+        client.seating.TimedOutTurnTime = client.away.away
+                                              ? kAwayTimedOutTurnTime
+                                              : TimedOutTurnTimeFor(reader.u8(kTurnTimeOffset));
+        const std::string address =
+            reader.text(kWebAddressOffset, kWebAddressBytes, TextKind::Byte);
+        if (!address.empty()) {
+            client.scene.mainForm.WebBrowser1.setCaption(address);
+            client.scene.mainForm.WebBrowser1.setVisible(true);
+        }
         return;
     }
     NotifyLobby(client, kLobbyStartTable);
@@ -43,13 +228,100 @@ void OnLoginReply(Client& client, const Packet& packet) {
     client.Terminate();
 }
 
-// Type 20: a player's record. The seating issue reads it.
-void OnUserInfo(Client&, const Packet&) {}
+// Type 20: one player's description; the first one after the login names the local seat.
+void OnUserInfo(Client& client, const Packet& packet) {
+    HideShuffleWait(client);
+    MainForm& form = client.scene.mainForm;
+    form.WebBrowser2.setVisible(false);
+    client.seating.LeaveAfterHand = false;
 
-// Type 21: a player left.
-void OnPlayerLeft(Client&, const Packet&) {}
+    const PacketReader reader(packet);
+    const std::string name = PlayerName(packet);
+    ++client.seating.UserInfoCount;
+    if (client.custom[kLocalPosition].seat == 0)
+        client.custom[kLocalPosition].seat = reader.seatFlag();
+    const SeatFlag seat = SeatFlagFromPacketByte(reader.u8(kSeatWordOffset));
+    const Position p = PositionOf(seat, client.ownSeat());
+    const auto member = static_cast<std::size_t>(p);
+    if (p == kLocalPosition)
+        form.AnNiu[kStartButtonMember].setEnabled(true);
+
+    // The fourth player completes the table: bring the client up over the lobby.
+    if (client.seating.SeatedCount++ == kFullTable - 1 && !client.seating.PlayedSinceLogin) {
+        form.setWindowState(WindowState::Normal);
+        if (!MinimizeLobby(client))
+            return;
+        form.setVisible(true);
+    }
+
+    client.custom[member].name = name;
+    if (p != kLocalPosition) {
+        if (client.props.active())
+            client.props.component->ClearUser(static_cast<std::int16_t>(p));
+        client.custom[member].seat = seat;
+    }
+    client.users[member] = ReadUserRecord(packet);
+    const int bracket = CoinBracket(client.users[member].Coins);
+    PluginGate(client, packet, p);
+    ShowPlayer(client, p, bracket, reader.u8(kReadyMarkOffset) == kReady);
+
+    if (client.seating.PlayedSinceLogin && SideReadyMarksShown(client)) {
+        SetActionButtonPicture(client, kStartButton, kStartButtonReadyPicture);
+        form.AnNiu[kStartButtonMember].setEnabled(false);
+        ResetForNextHand(client);
+    }
+    if (client.seating.SeatedCount == kFullTable && !client.table.TableResetDone) {
+        ResetForNextHand(client);
+        ClearSysmsg(client, 0);
+        AddSysmsg(client, 0, "游戏将在15秒内开始");
+    }
+    if (client.seating.UserInfoCount == kButtonsAfterUserInfos) {
+        client.seating.UserInfoCount = kButtonsAfterUserInfos + 1;
+        for (std::size_t button : kChatButtons)
+            form.AnNiu[button].setEnabled(true);
+    }
+}
+
+// Type 21: a player left the table.
+void OnPlayerLeft(Client& client, const Packet& packet) {
+    HideShuffleWait(client);
+    client.scene.mainForm.WebBrowser2.setVisible(false);
+    Packet named = packet;
+    // Anti-cheat rooms disguise the name by one step in its first byte.
+    if (PacketReader(packet).u8(kAntiCheatOffset) == kAntiCheatRoom)
+        --named[kNameOffset];
+    const std::string name = PlayerName(named);
+    if (!name.empty() && name == client.custom[kLocalPosition].name) {
+        client.Terminate();
+        return;
+    }
+    for (Position p = 1; p < kPositionCount && !name.empty(); ++p)
+        if (client.custom[static_cast<std::size_t>(p)].name == name)
+            ClearLeftPlayer(client, p, name);
+    if (client.seating.NextHandWaitArmed)
+        StartNextHandWait(client, packet);
+    if (!client.TimerKeepAlive->enabled())
+        client.TimerKeepAlive->setEnabled(true);
+    if (client.OldFormatLine) {
+        client.services.dialogs.messageBox("有用户退出，旁观结束！", client.applicationTitle());
+        client.Terminate();
+    }
+}
 
 // Type 23: a player pressed ready.
-void OnPlayerReady(Client&, const Packet&) {}
+void OnPlayerReady(Client& client, const Packet& packet) {
+    const std::string name = PlayerName(packet);
+    MainForm& form = client.scene.mainForm;
+    if (PacketReader(packet).u8(packet_offset::kSubCode) == kReady) {
+        for (std::size_t p = 0; p < kPositionCount; ++p) {
+            if (client.custom[p].name == name && !form.Nid[p].caption().empty()) {
+                form.OK[p].setVisible(true);
+                form.OK[p].bringToFront();
+            }
+        }
+    }
+    if (!client.seating.PlayedSinceLogin && SideReadyMarksShown(client))
+        ResetForNextHand(client);
+}
 
 } // namespace quillon

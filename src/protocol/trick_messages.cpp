@@ -210,8 +210,8 @@ void OnPlayNotice(Client& client, const Packet& packet) {
     MainForm& form = scene.mainForm;
     PlayState& play = client.play;
     HandRules& rules = client.rules;
-    for (Form* notice :
-         {&scene.frmddai, static_cast<Form*>(&scene.ChuPai), &scene.qkdp, &scene.kpzsbd})
+    Form* const notices[] = {&scene.frmddai, &scene.ChuPai, &scene.qkdp, &scene.kpzsbd};
+    for (Form* notice : notices)
         notice->setLoaded(false);
     rules.BiddingInProgress = false;
     rules.BurialPending = false;

@@ -18,7 +18,8 @@ MainForm::MainForm(Scene& scene)
       LblShuffle(add(ControlKind::Label, "LblShuffle")),
       ImgShuffle(add(ControlKind::Image, "ImgShuffle")),
       WebBrowser1(add(ControlKind::WebPanel, "WebBrowser1")),
-      WebBrowser2(add(ControlKind::WebPanel, "WebBrowser2")), Skin(add(ControlKind::Image, "Skin")),
+      WebBrowser2(add(ControlKind::WebPanel, "WebBrowser2")),
+      Img_fpdd(add(ControlKind::Image, "Img_fpdd")), Skin(add(ControlKind::Image, "Skin")),
       ImgIcon(add(ControlKind::Image, "ImgIcon")), lcaption(add(ControlKind::Label, "lcaption")),
       LbMove(add(ControlKind::Label, "LbMove")) {
     addArray(Tou, ControlKind::Image, "Tou");
@@ -54,6 +55,8 @@ MainForm::MainForm(Scene& scene)
         ImgMin[i].setVisible(false);
     }
     lcaption.setCaption("Quillon");
+    // Shown only while the cards are dealt again.
+    Img_fpdd.setVisible(false);
 }
 
 ControlArray<MainForm::kCardSlots>& MainForm::cardImages(int position) {

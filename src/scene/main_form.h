@@ -46,6 +46,8 @@ public:
     Control& ImgShuffle;
     Control& WebBrowser1;
     Control& WebBrowser2;
+    // The notice that the cards are being dealt again.
+    Control& Img_fpdd;
 
     // The painted window frame and title bar, in the window's own pixels less `Pic1`'s corner.
     static constexpr std::size_t kFramePieces = 8;

@@ -5,8 +5,11 @@
 #include "scene/form.h"
 #include "scene/information_form.h"
 #include "scene/main_form.h"
+#include "scene/notice_form.h"
 #include "scene/other_exit_form.h"
 #include "scene/score_form.h"
+#include "scene/speak_score_form.h"
+#include "scene/zhuse_form.h"
 
 #include <cstdint>
 #include <vector>
@@ -39,11 +42,11 @@ public:
     ExitForm frmExit{*this};
     OtherExitForm frmOtherExit{*this};
     Form frmReconnect{*this, "frmReconnect"};
-    Form frmSpeakScore{*this, "frmSpeakScore"};
-    Form frmzhuse{*this, "frmzhuse"};
-    Form frmddai{*this, "frmddai"};
-    Form kpzsbd{*this, "kpzsbd"};
-    Form qkdp{*this, "qkdp"};
+    SpeakScoreForm frmSpeakScore{*this};
+    ZhuseForm frmzhuse{*this};
+    NoticeForm frmddai{*this, "frmddai", "", "庄家扣牌中，请稍等……"};
+    NoticeForm kpzsbd{*this, "kpzsbd", "扣牌张数提醒", "扣牌张数不对!"};
+    NoticeForm qkdp{*this, "qkdp", "", "请扣底牌!"};
     ChuPaiForm ChuPai{*this};
     ScoreForm score{*this};
     Form Hero{*this, "Hero"};

@@ -1,3 +1,4 @@
+#include "actions/card_selection.h"
 #include "actions/operation_buttons.h"
 #include "actions/playing.h"
 #include "protocol/dispatcher.h"
@@ -147,7 +148,7 @@ TEST(PlaySelected, LocalPlaySendsTheIdentifierAndRelaysTheHand) {
     table.notice(8, 0, kOwnSeat, 9);
     ASSERT_TRUE(client.rules.MyTurn);
     EXPECT_TRUE(client.scene.mainForm.Operation[0].visible());
-    RaiseCard(client, 3);
+    RaisePicture(client, 3);
     OperationClick(client, kPlayButton);
     const auto sent = table.plays();
     ASSERT_EQ(sent.size(), 1U);
@@ -165,7 +166,7 @@ TEST(PlaySelected, LocalPlaySendsTheIdentifierAndRelaysTheHand) {
     EXPECT_FALSE(client.net.duties.TurnClock.enabled);
 
     // A second play in the same turn sends nothing.
-    RaiseCard(client, 5);
+    RaisePicture(client, 5);
     OperationClick(client, kPlayButton);
     EXPECT_EQ(table.plays().size(), 1U);
     EXPECT_EQ(hand.count, 11);
@@ -175,8 +176,8 @@ TEST(PlaySelected, TwoRaisedCardsShowTheNoticeForThreeSeconds) {
     Table table;
     Client& client = table.client();
     table.notice(8, 0, kOwnSeat, 9);
-    RaiseCard(client, 1);
-    RaiseCard(client, 2);
+    RaisePicture(client, 1);
+    RaisePicture(client, 2);
     OperationClick(client, kPlayButton);
     EXPECT_TRUE(client.scene.ChuPai.visible());
     EXPECT_EQ(client.scene.ChuPai.caption(), "出牌非法");
@@ -202,7 +203,7 @@ TEST(PlaySelected, FollowingMustFollowSuit) {
     table.notice(8, MakeCardCode(kHearts, 6), kOwnSeat, 0);
     ASSERT_TRUE(client.rules.Following);
     ASSERT_TRUE(IsSameCard(client.rules.LedCard, MakeCardCode(kHearts, 6)));
-    RaiseCard(client, 0); // a spade while holding a heart
+    RaisePicture(client, 0); // a spade while holding a heart
     OperationClick(client, kPlayButton);
     EXPECT_TRUE(client.scene.ChuPai.visible());
     EXPECT_TRUE(table.plays().empty());
