@@ -1,6 +1,7 @@
 #include "actions/card_selection.h"
 
 #include "actions/burying.h"
+#include "actions/playing.h"
 #include "app/client.h"
 
 #include <algorithm>
@@ -10,9 +11,25 @@ namespace {
 
 constexpr int kRaiseDivisor = 5;
 
+bool MayPlay(const Client& client) {
+    return client.play.PlayTurnOpen && client.rules.MyTurn;
+}
+
+void PlayByRightClick(Client& client) {
+    client.play.consecutiveTimeouts = 0;
+    PlaySelected(client);
+}
+
 // Only the images of the cards in hand answer; leftovers of earlier hands are ignored.
 void HandCardInput(Client& client, int index, const PointerEvent& event) {
-    if (event.action != PointerAction::Down || event.button != MouseButton::Left ||
+    if (event.action != PointerAction::Down)
+        return;
+    if (event.button == MouseButton::Right) {
+        if (MayPlay(client) && client.net.TableLive)
+            PlayByRightClick(client);
+        return;
+    }
+    if (event.button != MouseButton::Left ||
         !HandHoldsPicture(client.custom[kLocalPosition], index))
         return;
     Control& image = client.scene.mainForm.cardImage0[static_cast<std::size_t>(index)];
@@ -30,8 +47,11 @@ void TableInput(Client& client, int, const PointerEvent& event) {
     scene.Talk.setVisible(false);
     const HandRules& rules = client.rules;
     if (event.button == MouseButton::Right) {
-        if (rules.PlayTurnOpen && rules.MyTurn && !client.net.TableLive)
-            return;
+        if (MayPlay(client)) {
+            if (!client.net.TableLive)
+                return;
+            PlaySelected(client);
+        }
         if (rules.BurialPhase && rules.BurialPending)
             Bury(client);
     }
@@ -76,7 +96,8 @@ void LowerRaisedCards(Client& client) {
     const PositionRecord& hand = client.custom[kLocalPosition];
     for (int slot = 0; slot < std::min<int>(hand.count, kHandSlots); ++slot)
         if (SlotRaised(client, slot))
-            LowerCard(client, *HandImage(client, hand.slots[static_cast<std::size_t>(slot)].picture));
+            LowerCard(client,
+                      *HandImage(client, hand.slots[static_cast<std::size_t>(slot)].picture));
 }
 
 bool IsRaised(const Client& client, const Control& image) {

@@ -23,8 +23,8 @@ void AutomaticBossKey(Client& client) {
     client.away.AwayNoCount = true;
     client.seating.TimedOutTurnTime = 0;
     Scene& scene = client.scene;
-    Form* const windows[] = {&scene.Information, &scene.Talk,    &scene.huifu, &scene.VosSet,
-                             &scene.frmExit,     &scene.Hero,    &scene.score};
+    Form* const windows[] = {&scene.Information, &scene.Talk, &scene.huifu, &scene.VosSet,
+                             &scene.frmExit,     &scene.Hero, &scene.score};
     for (Form* window : windows)
         window->setVisible(false);
     Form* const notices[] = {&scene.ChuPai, &scene.qkdp, &scene.kpzsbd};

@@ -4,9 +4,9 @@
 #include "actions/boss_key.h"
 #include "actions/burying.h"
 #include "actions/card_selection.h"
+#include "actions/operation_buttons.h"
 #include "actions/trump_choice.h"
 #include "app/exit_dialog.h"
-#include "actions/operation_buttons.h"
 #include "lobby/lobby.h"
 #include "net/connection.h"
 #include "net/keep_alive.h"
@@ -17,6 +17,7 @@
 #include "platform/socket.h"
 #include "props/prop_component.h"
 #include "table/display_timer.h"
+#include "table/shuffle_wait.h"
 #include "table/title_bar.h"
 
 namespace quillon {
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kPumpIntervalMs = 50;
 constexpr int kKeepAliveIntervalMs = 5000;
+constexpr int kShuffleIntervalMs = 300;
 constexpr int kReconnectCountdownMs = 1;
 constexpr int kReconnectAttemptMs = 3000;
 constexpr const char* kApplicationTitle = "Quillon";
@@ -34,6 +36,7 @@ Client::Client(Services platform) : services(platform) {
     EventLoop& loop = services.loop;
     TimerBong = loop.createTimer(kPumpIntervalMs, [this] { TimerBongTick(*this); });
     TimerKeepAlive = loop.createTimer(kKeepAliveIntervalMs, [this] { KeepAliveTick(*this); });
+    TimerShuffle = loop.createTimer(kShuffleIntervalMs, [this] { TimerShuffleTick(*this); });
     TimerReconnect = loop.createTimer(kReconnectCountdownMs, [this] { TimerReconnectTick(*this); });
     TimerCount = loop.createTimer(kReconnectAttemptMs, [this] { TimerCountTick(*this); });
     Timerformer = loop.createTimer(kDisplayTimeMs, [this] { TimerformerTick(*this); });

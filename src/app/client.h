@@ -18,6 +18,7 @@
 #include "table/hand_fan_sizes.h"
 #include "table/picture_tables.h"
 #include "table/seat_records.h"
+#include "table/shuffle_wait.h"
 
 #include <array>
 #include <cstdint>
@@ -41,7 +42,6 @@ struct TableState {
     bool TableEntered = false;
     bool AutoPlay = false;
     std::int16_t DealCount = 0;
-    bool shuffleRunning = false;
 
     PictureTables pictures;
     std::array<std::int16_t, kBidButtons> BidButtonState{};
@@ -64,8 +64,6 @@ struct TableState {
     Position FirstBidder = kLocalPosition;
     // Seconds left for a bid, the trump choice or the burial.
     std::int16_t ActionClock = 0;
-    // The coin captions of the seat panels as they were at the deal.
-    std::array<std::string, kPositionCount> DealCoinCaptions{};
     // Alt+C opens the chat window; each key is latched until another key comes.
     bool AltLatched = false;
     bool CLatched = false;
@@ -96,6 +94,7 @@ public:
     std::array<UserRecord, kPositionCount> users;
     SeatingState seating;
     AwayState away;
+    ShuffleWait shuffle;
     PropPlugin props;
     PlayState play;
     SettlementState settlement;
@@ -109,6 +108,7 @@ public:
 
     std::unique_ptr<Timer> TimerBong;
     std::unique_ptr<Timer> TimerKeepAlive;
+    std::unique_ptr<Timer> TimerShuffle;
     // The reconnection window's timers.
     std::unique_ptr<Timer> TimerReconnect;
     std::unique_ptr<Timer> TimerCount;

@@ -7,6 +7,7 @@
 #include "platform/socket.h"
 #include "protocol/message_type.h"
 #include "protocol/sysmsg.h"
+#include "table/shuffle_wait.h"
 
 #include <cstdio>
 
@@ -26,13 +27,6 @@ void StopTableTimers(Client& client) {
     client.TimerKeepAlive->setEnabled(false);
 }
 
-void HideShuffle(Client& client) {
-    MainForm& form = client.scene.mainForm;
-    client.table.shuffleRunning = false;
-    form.LblShuffle.setVisible(false);
-    form.ImgShuffle.setVisible(false);
-}
-
 } // namespace
 
 void LeaveTable(Client& client) {
@@ -44,7 +38,7 @@ void LeaveTable(Client& client) {
         client.services.socket.write(notice);
     client.services.loop.wait(client.net.Reconnected ? kLeaveWaitAfterReconnectMs : kLeaveWaitMs);
     client.net.g_bCanRecon = false;
-    HideShuffle(client);
+    StopShuffleWait(client);
     client.scene.mainForm.WebBrowser2.setVisible(false);
 }
 

@@ -10,6 +10,7 @@
 #include "table/layout_scale.h"
 #include "table/picture_tables.h"
 #include "table/seat_layout.h"
+#include "table/shuffle_wait.h"
 #include "table/table_layout.h"
 
 namespace quillon {
@@ -46,9 +47,9 @@ void PrepareTable(Client& client) {
     client.rules.Reset();
     BuildPictureTables(client.table);
     LayoutSeatPanels(client);
-    client.table.shuffleRunning = false;
-    form.LblShuffle.setVisible(false);
-    form.ImgShuffle.setVisible(false);
+    StopShuffleWait(client);
+    client.shuffle.captions = {"正在随机换座中..", "正在随机换座中...", "正在随机换座中....",
+                               "正在随机换座中....."};
 }
 
 // Reads the command line into the launch parameters; false when start-up must end.

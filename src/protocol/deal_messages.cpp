@@ -231,7 +231,7 @@ void OnDeal(Client& client, const Packet& packet) {
     client.net.ReconnectToken = reader.i32le(kReconnectTokenOffset);
     client.seating.NextHandWaitArmed = true;
     client.table.BidMessageCount = 0;
-    client.rules.PlayTurnOpen = false;
+    client.play.PlayTurnOpen = false;
     const bool fullDeal = reader.u8(kDealCardCount) == kFullDeal;
     if (fullDeal)
         ResetTable(client);
@@ -253,7 +253,7 @@ void OnDeal(Client& client, const Packet& packet) {
     form.Operation[kHintButton].setVisible(false);
     form.Operation[kHintButton].setEnabled(false);
     for (std::size_t p = 0; p < kPositionCount; ++p)
-        client.table.DealCoinCaptions[p] = form.Cash[p].caption();
+        client.settlement.DealCoinCaptions[p] = form.Cash[p].caption();
 }
 
 // Type 2: a player is to bid (byte 12 = 1) or has bid or passed (byte 12 = 2).

@@ -9,6 +9,7 @@
 #include "protocol/sysmsg.h"
 #include "table/picture_loader.h"
 #include "table/seat_panels.h"
+#include "table/shuffle_wait.h"
 #include "table/table_reset.h"
 
 #include <algorithm>
@@ -59,13 +60,6 @@ std::string PlayerName(const Packet& packet) {
 // Rounded to the nearest integer with halves to the even neighbour (15 gives 22, 13 gives 20).
 std::int16_t TimedOutTurnTimeFor(std::uint8_t turnTime) {
     return static_cast<std::int16_t>(std::nearbyint(turnTime * kTimedOutTurnFactor));
-}
-
-void HideShuffleWait(Client& client) {
-    MainForm& form = client.scene.mainForm;
-    form.LblShuffle.setVisible(false);
-    form.ImgShuffle.setVisible(false);
-    client.table.shuffleRunning = false;
 }
 
 bool SideReadyMarksShown(const Client& client) {
@@ -230,7 +224,7 @@ void OnLoginReply(Client& client, const Packet& packet) {
 
 // Type 20: one player's description; the first one after the login names the local seat.
 void OnUserInfo(Client& client, const Packet& packet) {
-    HideShuffleWait(client);
+    StopShuffleWait(client);
     MainForm& form = client.scene.mainForm;
     form.WebBrowser2.setVisible(false);
     client.seating.LeaveAfterHand = false;
@@ -284,7 +278,7 @@ void OnUserInfo(Client& client, const Packet& packet) {
 
 // Type 21: a player left the table.
 void OnPlayerLeft(Client& client, const Packet& packet) {
-    HideShuffleWait(client);
+    StopShuffleWait(client);
     client.scene.mainForm.WebBrowser2.setVisible(false);
     Packet named = packet;
     // Anti-cheat rooms disguise the name by one step in its first byte.

@@ -1,26 +1,163 @@
 #include "app/client.h"
+#include "app/leave_table.h"
 #include "lobby/lobby.h"
+#include "platform/dialogs.h"
+#include "platform/socket.h"
 #include "props/prop_component.h"
 #include "props/prop_plugin.h"
 #include "protocol/handlers.h"
 #include "protocol/sysmsg.h"
+#include "table/seat_panels.h"
+#include "table/shuffle_wait.h"
 
 namespace quillon {
 namespace {
 
 constexpr std::uint8_t kReconnectAccepted = 1;
 constexpr int kConnectionState = 3;
+constexpr std::uint8_t kWaitingForHand = 0;
+constexpr std::uint8_t kLackOfCoins = 3;
+constexpr std::size_t kDetailOffset = 11;
+constexpr std::size_t kAnimationOffset = 13;
+constexpr SeatFlag kLastSeat = 8;
+constexpr int kNoticeSleepMs = 2000;
+constexpr std::size_t kNoticeBytes = 200;
+
+void ShowNotice(Client& client, const std::string& text) {
+    OtherExitForm& notice = client.scene.frmOtherExit;
+    notice.Label1.setCaption(text);
+    notice.centreOver(client.scene.mainForm);
+    notice.setTopmost(true);
+    notice.setVisible(true);
+}
+
+// A settlement held for the plug-in shuts it down once it has been shown.
+void ShutDownPluginOrDefer(Client& client) {
+    if (client.settlement.shutdownMarker == PluginShutdownMarker::SettlementHeld)
+        client.settlement.shutdownDeferred = true;
+    else if (client.props.active())
+        ShutDownPropPlugin(client);
+}
+
+void StopBetweenHands(Client& client) {
+    client.net.duties.ContinueClock.disable();
+    client.net.duties.Disconnect_Flag.disable();
+    client.net.duties.Disconnect_Flag.counter = 0;
+    client.net.HandInProgress = false;
+    client.table.TableResetDone = false;
+}
+
+// The other players' seats go blank when the table is lost.
+void ClearOtherPlayers(Client& client) {
+    MainForm& form = client.scene.mainForm;
+    for (Position p = 1; p < kPositionCount; ++p) {
+        const auto member = static_cast<std::size_t>(p);
+        if (client.custom[member].name.empty())
+            continue;
+        client.table.TableResetDone = false;
+        form.OK[member].setVisible(false);
+        ClearSeatPanel(client, p);
+        ClearSysmsg(client, 0);
+        client.custom[member].name.clear();
+        client.seating.names[member].clear();
+        client.users[member] = UserRecord{};
+        if (client.props.active())
+            client.props.component->ClearUser(static_cast<std::int16_t>(p));
+    }
+}
+
+// The client's side of losing the table: the seats empty, the socket closed, the notice up.
+void DropTable(Client& client) {
+    MainForm& form = client.scene.mainForm;
+    for (std::size_t p = 1; p < kPositionCount; ++p) {
+        form.OK[p].setVisible(false);
+        form.Tou[p].setPicture(Control::kNoPicture);
+        client.custom[p].name.clear();
+        client.seating.names[p].clear();
+        client.users[p] = UserRecord{};
+    }
+    ClearSysmsg(client, 0);
+    client.services.socket.close();
+    client.services.loop.sleep(kNoticeSleepMs);
+    client.net.resetRings();
+    client.settlement.HandsPlayed = 0;
+    client.seating.SeatedCount = 0;
+    OtherExitForm& notice = client.scene.frmOtherExit;
+    notice.centreOver(client.scene.mainForm);
+    notice.setTopmost(true);
+    notice.setVisible(true);
+}
+
+void PlayerLacksCoins(Client& client, Position p, bool mayChangeRoom) {
+    if (p < 0 || p >= kPositionCount)
+        return;
+    ClearSysmsg(client, 0);
+    AddSysmsg(client, 0,
+              "玩家" + client.users[static_cast<std::size_t>(p)].UserName + "金币不够，退出游戏！");
+    client.table.TableResetDone = false;
+    client.net.HandInProgress = false;
+    if (p != kLocalPosition)
+        return;
+    client.scene.score.centreOver(client.scene.mainForm);
+    client.scene.score.setVisible(true);
+    OtherExitForm& notice = client.scene.frmOtherExit;
+    notice.Label1.setCaption(mayChangeRoom ? "您的金币不够，请更换房间或充值后继续游戏！"
+                                           : "您的金币不够，请领取低保或充值后继续游戏！");
+    if (client.scene.mainForm.windowState() != WindowState::Minimised)
+        ShowNotice(client, notice.Label1.caption());
+    ClearOtherPlayers(client);
+    client.TimerKeepAlive->setEnabled(false);
+    StopBetweenHands(client);
+    DropTable(client);
+    LeaveTable(client);
+    ShutDownPluginOrDefer(client);
+}
 
 } // namespace
 
-// Type 16. Byte 15: 0 waiting for the hand, 1 and 2 waiting over, other = lack of coins.
-void OnTableStatus(Client& client, const Packet&) {
-    client.net.duties.ContinueClock.disable();
+// Type 16. Byte 6: seats lacking coins; byte 11: random seating, or the seats that may change
+// room; byte 13: show the waiting animation; byte 15: 0 waiting for the hand, 1 and 2 waiting
+// over, 3 or more = players lacking coins.
+void OnTableStatus(Client& client, const Packet& packet) {
+    const PacketReader in(packet);
+    const std::uint8_t status = in.u8(packet_offset::kSubCode);
+    if (status == kWaitingForHand) {
+        if (client.seating.NextHandWaitArmed && !client.OldFormatLine) {
+            client.seating.NextHandWaitArmed = false;
+            if (in.u8(kDetailOffset) == 1)
+                client.seating.randomSeating = true;
+            ShowShuffleWait(client, in.u8(kAnimationOffset) == 1);
+        }
+    } else if (status < kLackOfCoins) {
+        client.scene.mainForm.WebBrowser2.setVisible(false);
+    } else {
+        client.scene.mainForm.WebBrowser2.setVisible(false);
+        StopShuffleWait(client);
+        for (SeatFlag seat = 1; seat <= kLastSeat && !client.terminated(); seat <<= 1)
+            if (in.u8(packet_offset::kSeat) & seat)
+                PlayerLacksCoins(client, PositionOf(seat, client.ownSeat()),
+                                 (in.u8(kDetailOffset) & client.ownSeat()) != 0);
+    }
+    if (client.OldFormatLine && !client.terminated()) {
+        client.services.dialogs.messageBox("有用户退出，旁观结束！", client.applicationTitle());
+        client.Terminate();
+    }
 }
 
-// Type 22: a notice text; the client leaves the table.
-void OnServerNotice(Client& client, const Packet&) {
-    client.net.duties.ContinueClock.disable();
+// Type 22. Bytes 16..215: the notice text.
+void OnServerNotice(Client& client, const Packet& packet) {
+    client.net.HandInProgress = false;
+    if (!client.away.AwayNoPopups)
+        client.scene.Hero.setVisible(true);
+    client.services.loop.sleep(kNoticeSleepMs);
+    const std::string text =
+        PacketReader(packet).text(packet_offset::kBody, kNoticeBytes, TextKind::Mixed);
+    ShutDownPluginOrDefer(client);
+    ShowNotice(client, text);
+    StopBetweenHands(client);
+    client.seating.LeaveAfterHand = true;
+    LeaveTable(client);
+    DropTable(client);
 }
 
 // Type 29. Byte 15: 1 = the seat is ours again.

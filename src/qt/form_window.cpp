@@ -138,12 +138,17 @@ void FormWindow::paintControl(QPainter& painter, const Control& control) {
             painter.drawPixmap(rect, picture);
         return;
     }
-    case ControlKind::Label:
+    case ControlKind::Label: {
         painter.setFont(ControlFont(control));
         painter.setPen(Rgb(control.foreColor()));
-        painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                         QString::fromStdString(control.caption()));
+        const QString text = QString::fromStdString(control.caption());
+        // A label placed without a size grows to fit its text, as labels of the system do.
+        if (rect.width() <= 0 || rect.height() <= 0)
+            painter.drawText(rect.topLeft() + QPoint(0, painter.fontMetrics().ascent()), text);
+        else
+            painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
         return;
+    }
     case ControlKind::ListBox: {
         painter.save();
         painter.setClipRect(rect);

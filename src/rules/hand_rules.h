@@ -30,8 +30,6 @@ struct HandRules {
     bool TrumpChoicePending = false;
     bool BurialPending = false;
     bool BurialPhase = false;
-    // The server has asked the local player to play and no play has gone out yet.
-    bool PlayTurnOpen = false;
 
     void Reset() { *this = HandRules{}; }
 };

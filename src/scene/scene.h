@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scene/exit_form.h"
 #include "scene/chupai_form.h"
+#include "scene/exit_form.h"
 #include "scene/form.h"
 #include "scene/information_form.h"
 #include "scene/main_form.h"

@@ -22,6 +22,8 @@ protected:
         startServer({"--turn-time", "3"});
         Client& c = startClient();
         EXPECT_TRUE(runUntil([&] { return c.net.TableLive; })) << serverLog.toStdString();
+        // Pressing start resets the rings, so it waits until the seats have been read.
+        EXPECT_TRUE(runUntil([&] { return c.ownSeat() != 0; }));
         // Sitting down is the player's one act: the first hand starts when they press start.
         c.input.pointer(c, "MainForm", "AnNiu(2)", PointerEvent{.action = PointerAction::Click});
         EXPECT_TRUE(runUntil([&] { return c.net.HandInProgress; }, kDealTimeoutMs))

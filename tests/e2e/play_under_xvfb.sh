@@ -31,6 +31,6 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     for _ in $(seq 100); do kill -0 "$play" 2>/dev/null || break; sleep 0.2; done
     if kill -0 "$play" 2>/dev/null; then echo "play is still running"; exit 1; fi
 '
-left=$(pgrep -f "$build/bin/(quillon|corvane)" || true)
+left=$(pgrep -f -- "$build/bin/.*$QUILLON_PORT" || true)
 [[ -z "$left" ]] || { echo "processes left behind: $left"; exit 1; }
 echo "1 passed, 0 failed"

@@ -130,7 +130,7 @@ TEST_F(Auction, TheDealShowsTwelveSortedCardsAndThreeFans) {
         EXPECT_TRUE(form().shanImage[fan].visible()) << fan;
     for (std::size_t p = 1; p < kPositionCount; ++p)
         EXPECT_EQ(t.client->custom[p].count, 12);
-    EXPECT_EQ(t.client->table.DealCoinCaptions[1], "1000金币");
+    EXPECT_EQ(t.client->settlement.DealCoinCaptions[1], "1000金币");
     EXPECT_FALSE(form().AnNiu[2].enabled());
     EXPECT_TRUE(t.client->seating.PlayedSinceLogin);
 }
