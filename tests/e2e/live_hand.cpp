@@ -18,8 +18,10 @@ class LiveHand : public LiveTable {
 protected:
     // Logs in and waits for the first deal. The hand can only be played once the deal fills
     // the local hand and the seats are known; until then the test has nothing to show.
-    Client& seatedAtADeal() {
-        startServer({"--turn-time", "3"});
+    // The clicking player needs a turn long enough to see its cards between the waits at the
+    // ends of tricks; the untouched one only waits for its clock.
+    Client& seatedAtADeal(const QString& turnTime = "3") {
+        startServer({"--turn-time", turnTime});
         Client& c = startClient();
         EXPECT_TRUE(runUntil([&] { return c.net.TableLive; })) << serverLog.toStdString();
         // Pressing start resets the rings, so it waits until the seats have been read.
@@ -48,8 +50,9 @@ protected:
             HandRules rules = c.rules;
             if (c.rules.Following && !CanFollowWith(hand, slot.code, c.rules.LedCard, rules))
                 continue;
+            // A card rises as the button goes down, as it does under the mouse.
             c.input.pointer(c, "MainForm", "cardImage0(" + std::to_string(slot.picture) + ")",
-                            PointerEvent{.action = PointerAction::Click});
+                            PointerEvent{.action = PointerAction::Down});
             c.input.pointer(c, "MainForm", "Operation(0)",
                             PointerEvent{.action = PointerAction::Click});
             return;
@@ -81,7 +84,7 @@ TEST_F(LiveHand, UntouchedClientPlaysAWholeHandAndStartsTheNext) {
 }
 
 TEST_F(LiveHand, ClickingPlayerFinishesWithTheLoggedSettlement) {
-    Client& c = seatedAtADeal();
+    Client& c = seatedAtADeal("10");
     if (!dealIsRead(c))
         GTEST_SKIP() << "the deal and seating messages are not read in this build";
     ASSERT_TRUE(runUntil(

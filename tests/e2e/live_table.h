@@ -22,13 +22,15 @@ namespace quillon::e2e {
 // the lobby, dialogs and process seams recorded. Nobody touches the client unless a test does.
 class LiveTable : public testing::Test {
 protected:
-    // Extra server options (e.g. {"--turn-time", "3"}); the server always runs fast with bots.
-    void startServer(QStringList options = {}) {
+    // Extra server options (e.g. {"--turn-time", "3"}); the bots act at once unless `fast` is
+    // off, when the options may give their delay.
+    void startServer(QStringList options = {}, bool fast = true) {
         ASSERT_TRUE(folder.isValid());
         server.setProcessChannelMode(QProcess::SeparateChannels);
         server.start(QString(QUILLON_BUILD_DIR) + "/bin/quillon-server",
-                     QStringList{"--port", "0", "--fast", "--bot-delay", "0", "--seed", "7",
-                                 "--accounts", folder.filePath("accounts.txt")} +
+                     QStringList{"--port", "0", "--seed", "7", "--accounts",
+                                 folder.filePath("accounts.txt")} +
+                         (fast ? QStringList{"--fast", "--bot-delay", "0"} : QStringList{}) +
                          options);
         ASSERT_TRUE(server.waitForStarted());
         static const QRegularExpression listening("listening on [0-9.]+:([0-9]+)");
@@ -44,10 +46,11 @@ protected:
             << serverLog.toStdString();
     }
 
-    // A client started with the lobby's command line for this account.
-    Client& startClient(const std::string& account = "tester") {
-        process.line =
-            account + "$secret$127.0.0.1$" + std::to_string(port) + "$Room 1$0$$0$$$0$$$0$0$";
+    // A client connecting to the server, or to another port in front of it.
+    Client& startClient(const std::string& account = "tester", quint16 connectTo = 0) {
+        process.line = account + "$secret$127.0.0.1$" +
+                       std::to_string(connectTo != 0 ? connectTo : port) +
+                       "$Room 1$0$$0$$$0$$$0$0$";
         client = std::make_unique<Client>(
             Services{loop, socket, lobby, dialogs, process, plugins, screen, shell});
         client->MainFormLoad();
