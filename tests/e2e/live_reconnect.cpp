@@ -20,7 +20,10 @@ TEST_F(LiveTable, ReconnectsMidHandAndFinishesInItsSeat) {
     c.input.pointer(c, "MainForm", "AnNiu(2)", PointerEvent{.action = PointerAction::Click});
     // Cut right after the client's own play, once a few tricks have gone.
     ASSERT_TRUE(runUntil(
-        [&] { return c.custom[kLocalPosition].count <= 9 && c.play.LastPlayer == kLocalPosition; },
+        [&] {
+            const int held = c.custom[kLocalPosition].count;
+            return c.net.HandInProgress && held > 0 && held <= 9 && !c.rules.MyTurn;
+        },
         kHandTimeoutMs))
         << serverLog.toStdString();
     relay.cut();
