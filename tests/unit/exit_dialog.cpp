@@ -100,5 +100,20 @@ TEST_F(ExitDialog, NoticeButtons) {
     EXPECT_EQ(t.lobby.posted.back(), 61728U);
 }
 
+TEST_F(ExitDialog, CancelOnANoticeThenStartLeavesInsteadOfStarting) {
+    t.client->custom[0].seat = 2;
+    t.client->table.TableResetDone = true;
+    OtherExitForm& notice = t.client->scene.frmOtherExit;
+    notice.setVisible(true);
+    Click(t, "frmOtherExit", notice.imgCancel);
+    t.client->scene.mainForm.AnNiu[2].setEnabled(true);
+    Click(t, "MainForm", t.client->scene.mainForm.AnNiu[2]);
+    t.tick(2);
+    EXPECT_FALSE(t.socket.isConnected()) << "the start button left the table";
+    EXPECT_TRUE(t.socket.writtenPackets().empty()) << "no ready message went out";
+    EXPECT_EQ(t.lobby.posted.back(), 61728U);
+    EXPECT_FALSE(t.client->seating.LeaveAfterHand);
+}
+
 } // namespace
 } // namespace quillon::test
