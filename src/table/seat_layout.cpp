@@ -11,6 +11,7 @@ struct Place {
     int left, top;
 };
 
+constexpr std::uint32_t kPanelText = 0xFFF4C8;
 constexpr int kSmallFont = 8;
 
 constexpr Place kLocalAvatar = {10, 668};
@@ -83,9 +84,13 @@ void LayoutPanels(Client& client, bool small) {
         if (small)
             form.Cash[p].setFontSize(kSmallFont);
     }
-    if (small)
-        for (std::size_t p = 0; p < kPositionCount; ++p)
+    for (std::size_t p = 0; p < kPositionCount; ++p) {
+        // Light text reads on the dark felt.
+        for (Control* label : {&form.Nid[p], &form.Cash[p], &form.Level[p]})
+            label->setForeColor(kPanelText);
+        if (small)
             form.Level[p].setFontSize(kSmallFont);
+    }
 }
 
 void LayoutMarkers(Client& client) {

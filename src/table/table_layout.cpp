@@ -64,6 +64,12 @@ constexpr Place kFirstBottomCard = {104, 616};
 constexpr int kPointCardsTop = 536;
 constexpr int kFirstPointCardLeft = 112;
 constexpr int kPointCardStep = 15;
+constexpr Place kBidIcon{8, 560};
+constexpr Place kPointsIcon{8, 600};
+constexpr int kIconLabelRight = 50;
+constexpr int kIconLabelDrop = 10;
+constexpr int kIconLabelWidth = 65;
+constexpr std::uint32_t kIconLabelText = 0xFFF4C8;
 constexpr Place kTrumpIndicator = {920, 110};
 constexpr Place kBuryButton = {460, 456};
 
@@ -178,6 +184,22 @@ void LayoutSpeechAndMessages(Client& client) {
 
 } // namespace
 
+// The bid and taken-points icons, each with its number label to the right and a little below.
+void LayoutScoreIcons(Client& client) {
+    MainForm& form = client.scene.mainForm;
+    const std::pair<Control*, Control*> icons[] = {{&form.Ljfen1, &form.Ljfen2},
+                                                   {&form.Ldfen1, &form.Ldfen2}};
+    const Place places[] = {kBidIcon, kPointsIcon};
+    for (std::size_t i = 0; i < std::size(icons); ++i) {
+        auto [icon, label] = icons[i];
+        Put(client, *icon, places[i]);
+        label->setGeometry(icon->left() + ScaleX(client, kIconLabelRight),
+                           icon->top() + ScaleY(client, kIconLabelDrop),
+                           ScaleX(client, kIconLabelWidth), 0);
+        label->setForeColor(kIconLabelText);
+    }
+}
+
 void LayoutTableControls(Client& client) {
     MainForm& form = client.scene.mainForm;
     LayoutClock(client);
@@ -191,6 +213,7 @@ void LayoutTableControls(Client& client) {
     LayoutSpeechAndMessages(client);
     Put(client, form.Ima_ZHS1, kTrumpIndicator);
     Put(client, form.Img_KouPai, kBuryButton);
+    LayoutScoreIcons(client);
 }
 
 } // namespace quillon
