@@ -48,6 +48,15 @@ void PlaceDecorationStrips(Client& client) {
 
 } // namespace
 
+void Put(Client& client, Control& control, Place place) {
+    control.move(ScaleX(client, place.left), ScaleY(client, place.top));
+}
+
+void PutSized(Client& client, Control& control, Place place, int width, int height) {
+    control.setGeometry(ScaleX(client, place.left), ScaleY(client, place.top),
+                        ScaleX(client, width), ScaleY(client, height));
+}
+
 void SizeWindowAndScale(Client& client) {
     const int screenWidth = client.services.screen.width();
     const int screenHeight = client.services.screen.height();

@@ -14,6 +14,15 @@ constexpr float kSmallScale = 0.78125F;
 std::int16_t ScaleX(const Client& client, double designValue);
 std::int16_t ScaleY(const Client& client, double designValue);
 
+// A place in the 1024 x 768 design space.
+struct Place {
+    int left, top;
+};
+class Control;
+// Moves a control to a design place, or places and sizes it, at the table's scale.
+void Put(Client& client, Control& control, Place place);
+void PutSized(Client& client, Control& control, Place place, int width, int height);
+
 // Sizes the main window to the screen and fixes the layout scale for the process.
 void SizeWindowAndScale(Client& client);
 

@@ -7,10 +7,6 @@
 namespace quillon {
 namespace {
 
-struct Place {
-    int left, top;
-};
-
 constexpr std::uint32_t kPanelText = 0xFFF4C8;
 constexpr int kSmallFont = 8;
 
@@ -55,15 +51,6 @@ constexpr int kPhraseButtonWidth = 57;
 constexpr int kPhraseButtonHeight = 13;
 constexpr Place kBank = {700, 657};
 constexpr Place kSmallBank = {690, 666};
-
-void Put(Client& client, Control& control, Place place) {
-    control.move(ScaleX(client, place.left), ScaleY(client, place.top));
-}
-
-void PutSized(Client& client, Control& control, Place place, int width, int height) {
-    control.setGeometry(ScaleX(client, place.left), ScaleY(client, place.top),
-                        ScaleX(client, width), ScaleY(client, height));
-}
 
 void LayoutPanels(Client& client, bool small) {
     MainForm& form = client.scene.mainForm;

@@ -13,10 +13,6 @@
 namespace quillon {
 namespace {
 
-struct Place {
-    int left, top;
-};
-
 constexpr Place kFirstOperation = {420, 470};
 constexpr int kOperationWidth = 60;
 constexpr int kOperationHeight = 40;
@@ -75,10 +71,6 @@ constexpr Place kBuryButton = {460, 456};
 
 int Round(double value) {
     return static_cast<int>(std::nearbyint(value));
-}
-
-void Put(Client& client, Control& control, Place place) {
-    control.move(ScaleX(client, place.left), ScaleY(client, place.top));
 }
 
 // Every card image stretches its picture to the control.

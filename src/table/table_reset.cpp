@@ -9,15 +9,14 @@ namespace quillon {
 namespace {
 
 constexpr int kFanSize = 200;
-constexpr struct { int left, top; } kFanPlaces[] = {{0, 240}, {400, 110}, {800, 240}};
+constexpr Place kFanPlaces[] = {{0, 240}, {400, 110}, {800, 240}};
 constexpr std::size_t kTopFan = 1;
 constexpr int kCounterAboveStrip = 40;
 constexpr int kCounterLeft = 5;
 
 void PlaceFan(Client& client, std::size_t member) {
     Control& fan = client.scene.mainForm.shanImage[member];
-    fan.setGeometry(ScaleX(client, kFanPlaces[member].left), ScaleY(client, kFanPlaces[member].top),
-                    ScaleX(client, kFanSize), ScaleY(client, kFanSize));
+    PutSized(client, fan, kFanPlaces[member], kFanSize, kFanSize);
     fan.setVisible(false);
 }
 
