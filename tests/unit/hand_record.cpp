@@ -121,16 +121,21 @@ TEST(SeatPanels, DetailsOnlyForANamedPosition) {
         TestClient t;
         t.start();
         Client& client = *t.client;
-        PlayerDetails player;
-        player.UserName = "Fay";
-        player.UserByte = c.sex;
-        ShowPlayerDetails(client, 2, player);
+        client.users[2].UserName = "Fay";
+        client.users[2].UserByte = c.sex;
+        client.users[2].UserNumber1 = 1250;
+        const auto pointAt = [&](const char* control) {
+            client.input.pointer(client, "MainForm", control,
+                                 {PointerAction::Move, MouseButton::None});
+        };
+        pointAt("Nid(2)");
         EXPECT_FALSE(client.scene.Information.visible()) << "position 2 has no name";
         client.custom[2].name = "Fay";
-        ShowPlayerDetails(client, 2, player);
+        pointAt("Level(2)");
         const InformationForm& window = client.scene.Information;
         EXPECT_TRUE(window.visible());
         EXPECT_EQ(window.Inf[1].caption(), c.shown);
+        EXPECT_EQ(window.Inf[3].caption(), "1250");
         const MainForm& main = client.scene.mainForm;
         EXPECT_EQ(window.left(), main.left() + main.Pic1.left() + main.width() / 3);
     }
