@@ -93,6 +93,24 @@ TEST_F(HandRecord, AvatarComesBackIntoTheBoard) {
     EXPECT_EQ(client.scene.score.ID[1].caption(), "Dee");
 }
 
+TEST_F(HandRecord, WinnersNamesGreenTheOthersRed) {
+    Client& client = *t.client;
+    client.settlement.HandsPlayed = 3;
+    client.settlement.wonHands[2][3] = true;
+    SaveHandRecord(client, 3);
+    LoadHandRecord(client, 3);
+    const ScoreForm& board = client.scene.score;
+    EXPECT_EQ(board.ID[2].foreColor(), 0x00FF00U);
+    for (std::size_t player : {0U, 1U, 3U})
+        EXPECT_EQ(board.ID[player].foreColor(), 0xFF0000U) << player;
+
+    // From the two hundredth hand on no marks are kept: the colours stay as they are.
+    client.settlement.HandsPlayed = 200;
+    client.scene.score.ID[2].setForeColor(0x123456);
+    LoadHandRecord(client, 3);
+    EXPECT_EQ(board.ID[2].foreColor(), 0x123456U);
+}
+
 TEST(SeatPanels, FillTheLabelsAndTheSeatRecord) {
     TestClient t;
     t.start();
