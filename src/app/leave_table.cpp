@@ -2,12 +2,15 @@
 
 #include "actions/action_buttons.h"
 #include "app/client.h"
+#include "lobby/lobby.h"
 #include "net/pump.h"
 #include "platform/process.h"
 #include "platform/socket.h"
-#include "protocol/message_type.h"
 #include "protocol/sysmsg.h"
+#include "table/clock_digits.h"
 #include "table/shuffle_wait.h"
+#include "table/table_reset.h"
+#include "wire/client_actions.h"
 
 #include <cstdio>
 
@@ -19,7 +22,6 @@ constexpr int kLeaveWaitAfterReconnectMs = 800;
 constexpr int kKeepAliveIntervalMs = 5000;
 constexpr int kSocketCloseWaitMs = 10;
 constexpr int kSocketCloseLimitMs = 2000;
-constexpr std::uint8_t kLeaving = 0;
 
 void StopTableTimers(Client& client) {
     client.net.duties.disableAll();
@@ -30,8 +32,9 @@ void StopTableTimers(Client& client) {
 } // namespace
 
 void LeaveTable(Client& client) {
-    Packet notice = MakePacket(message::ReadyOrLeave, client.ownSeat());
-    notice[packet_offset::kSubCode] = kLeaving;
+    const Packet notice =
+        wire::ReadyOrLeave{.seat = client.ownSeat(), .choice = wire::ReadyOrLeave::kLeaving}
+            .encode();
     StopTableTimers(client);
     client.net.duties.Disconnect_Flag.counter = 0;
     if (client.services.socket.isConnected())
@@ -73,8 +76,7 @@ void ReturnToLobby(Client& client) {
         form.btnJiaofen[i].setVisible(false);
     std::remove((client.services.process.programFolder() + "/info.cv").c_str());
 
-    form.Time_Img.setVisible(false);
-    form.Number.setVisible(false);
+    HideClock(client);
     form.setWindowState(WindowState::Minimised);
     Form* const dialogs[] = {&client.scene.frmOtherExit, &client.scene.frmExit,
                              &client.scene.frmzhuse, &client.scene.frmSpeakScore};
@@ -86,6 +88,16 @@ void ReturnToLobby(Client& client) {
 
 void ResetPositionRecords(Client& client) {
     client.custom = PositionRecords{};
+}
+
+bool GiveUpTable(Client& client) {
+    client.scene.mainForm.setWindowState(WindowState::Minimised);
+    if (!RestoreLobby(client))
+        return false;
+    ReturnToLobby(client);
+    ResetPositionRecords(client);
+    ResetTable(client);
+    return true;
 }
 
 } // namespace quillon
