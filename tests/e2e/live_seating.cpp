@@ -1,5 +1,5 @@
 #include "e2e/live_table.h"
-#include "protocol/message_type.h"
+#include "wire/message_type.h"
 #include "support/hand_check.h"
 
 #include <QRegularExpression>

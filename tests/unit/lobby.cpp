@@ -1,5 +1,5 @@
 #include "lobby/lobby.h"
-#include "protocol/message_type.h"
+#include "wire/message_type.h"
 #include "support/test_client.h"
 
 #include <gtest/gtest.h>
