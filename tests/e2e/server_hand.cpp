@@ -7,7 +7,6 @@
 #include "wire/login_messages.h"
 #include "wire/message_type.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -300,12 +299,6 @@ void CheckSettlement(const Client& client) {
 }
 
 TEST(ServerHand, FourClientsPlayAHandWithADropAndReconnect) {
-    if (QCoreApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "e2e_server_hand";
-        static char* argv[] = {name, nullptr};
-        new QCoreApplication(argc, argv);
-    }
     QTemporaryDir dir;
     AccountStore accounts((dir.path() + "/accounts.txt").toStdString(), 1000);
     EngineOptions options;
