@@ -2,6 +2,7 @@
 
 #include "engine/bot.h"
 #include "wire/client_actions.h"
+#include "wire/deal_messages.h"
 #include "wire/message_type.h"
 #include "wire/play_notice.h"
 
@@ -296,8 +297,8 @@ void Table::onBid(int seat, const Packet& packet, Millis now) {
         log("ignored a bid out of turn from " + SeatLabel(seat));
         return;
     }
-    const wire::BidAction action = wire::BidAction::decode(packet);
-    if (action.answer != wire::BidAction::kBid) {
+    const wire::BidStep action = wire::BidStep::decode(packet);
+    if (action.answer != wire::BidStep::kBidMade) {
         bid(std::nullopt, now);
         return;
     }

@@ -2,7 +2,7 @@
 
 #include "app/client.h"
 #include "net/send_queue.h"
-#include "wire/client_actions.h"
+#include "wire/deal_messages.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,7 +11,7 @@
 namespace quillon {
 namespace {
 
-using wire::BidAction;
+using wire::BidStep;
 
 // The dialog sits this far above the centre of the table, in twips of the design height.
 constexpr double kRaiseTwips = 800;
@@ -19,10 +19,11 @@ constexpr double kTwipsPerPixel = 15;
 constexpr int kOptions = static_cast<int>(SpeakScoreForm::kOptions);
 
 void SendAnswer(Client& client, std::uint8_t answer, int bid) {
-    QueuePacket(
-        client,
-        BidAction{.seat = client.ownSeat(), .answer = answer, .bid = static_cast<std::uint8_t>(bid)}
-            .encode());
+    QueuePacket(client, BidStep{.seat = client.ownSeat(),
+                                .answer = answer,
+                                .step = BidStep::kAnswered,
+                                .bid = static_cast<std::uint8_t>(bid)}
+                            .encode());
     client.rules.LocalMustAct = false;
     client.scene.frmSpeakScore.setLoaded(false);
 }
@@ -116,11 +117,11 @@ void ConfirmBid(Client& client) {
         std::from_chars(caption.data(), caption.data() + caption.size(), bid);
         break;
     }
-    SendAnswer(client, BidAction::kBid, bid);
+    SendAnswer(client, BidStep::kBidMade, bid);
 }
 
 void GiveUp(Client& client) {
-    SendAnswer(client, BidAction::kPass, 0);
+    SendAnswer(client, BidStep::kPassed, 0);
 }
 
 void RegisterBiddingInput(InputRouter& input) {

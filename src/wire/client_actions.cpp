@@ -9,7 +9,6 @@ namespace quillon::wire {
 namespace {
 
 constexpr std::size_t kCountAt = 17;
-constexpr std::uint8_t kBidAnswered = 2;
 constexpr std::uint8_t kBurial = 2;
 constexpr std::uint8_t kPlay = 2;
 
@@ -29,20 +28,6 @@ void WriteIds(PacketWriter& out, const std::vector<std::uint8_t>& ids) {
 }
 
 } // namespace
-
-// Byte 11 bid or pass, byte 12 = 2 answered, byte 15 the bid.
-BidAction BidAction::decode(const Packet& packet) {
-    const PacketReader in(packet);
-    return {.seat = in.seatFlag(), .answer = in.u8(11), .bid = in.u8(packet_offset::kSubCode)};
-}
-
-Packet BidAction::encode() const {
-    PacketWriter out(message::BidAction, seat);
-    out.u8(11, answer);
-    out.u8(12, kBidAnswered);
-    out.u8(packet_offset::kSubCode, bid);
-    return out.packet();
-}
 
 // Byte 11 the trump suit, 15 = 2 a burial, 17 the count, 20.. the identifiers.
 BuryAction BuryAction::decode(const Packet& packet) {

@@ -7,20 +7,6 @@
 
 namespace quillon::wire {
 
-// Type 2 from the client: a bid or a pass.
-struct BidAction {
-    static constexpr std::uint8_t kPass = 1;
-    static constexpr std::uint8_t kBid = 2;
-
-    std::uint8_t seat = 0;
-    std::uint8_t answer = 0;
-    std::uint8_t bid = 0;
-
-    static BidAction decode(const Packet& packet);
-    Packet encode() const;
-    bool operator==(const BidAction&) const = default;
-};
-
 // Type 3 from the client: the banker's trump suit and the identifiers of the buried cards.
 struct BuryAction {
     std::uint8_t seat = 0;

@@ -24,7 +24,8 @@ struct Deal {
     bool operator==(const Deal&) const = default;
 };
 
-// Type 2 from the server: a player is to bid, or has bid or passed.
+// Type 2: from the server, a player is to bid or has bid or passed; from the client, its own
+// bid or pass, always as an answer.
 struct BidStep {
     static constexpr std::uint8_t kToBid = 1;
     static constexpr std::uint8_t kAnswered = 2;

@@ -4,6 +4,7 @@
 #include "net/tcp_front.h"
 #include "rules/trick_winner.h"
 #include "wire/client_actions.h"
+#include "wire/deal_messages.h"
 #include "wire/login_messages.h"
 #include "wire/message_type.h"
 
@@ -160,9 +161,12 @@ private:
         if (in.seatFlag() != m_flag) {
             return;
         }
-        wire::BidAction answer{.seat = m_flag, .answer = wire::BidAction::kPass, .bid = 0};
+        wire::BidStep answer{.seat = m_flag,
+                             .answer = wire::BidStep::kPassed,
+                             .step = wire::BidStep::kAnswered,
+                             .bid = 0};
         if (m_table.highest == 0) {
-            answer.answer = wire::BidAction::kBid;
+            answer.answer = wire::BidStep::kBidMade;
             answer.bid = static_cast<std::uint8_t>(55 + 5 * m_table.passesBeforeBid);
         }
         act(answer.encode());

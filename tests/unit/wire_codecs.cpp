@@ -133,7 +133,6 @@ TEST(WireRoundTrip, TableChatAndCoins) {
 }
 
 TEST(WireRoundTrip, WhatTheClientSends) {
-    ExpectRoundTrips<BidAction>({{}, {1, BidAction::kBid, 100}, {15, 255, 255}});
     ExpectRoundTrips<BuryAction>(
         {{}, {8, 4, {1, 2, 3, 4, 5, 53}}, {15, 255, std::vector<std::uint8_t>(252, 255)}});
     ExpectRoundTrips<PlayAction>({{}, {2, {53}}, {15, std::vector<std::uint8_t>(252, 1)}});
