@@ -85,9 +85,9 @@ void PacketWriter::u64le(std::size_t at, double value) {
         u8(at + i, static_cast<std::uint8_t>(bits & 0xFF));
 }
 
-void PacketWriter::bytes(std::size_t at, std::size_t maxBytes, const std::string& bytes) {
-    for (std::size_t i = 0; i < maxBytes && i < bytes.size(); ++i)
-        u8(at + i, static_cast<std::uint8_t>(bytes[i]));
+void PacketWriter::bytes(std::size_t at, std::size_t maxBytes, const std::string& field) {
+    for (std::size_t i = 0; i < maxBytes && i < field.size(); ++i)
+        u8(at + i, static_cast<std::uint8_t>(field[i]));
 }
 
 void PacketWriter::text(std::size_t at, std::size_t maxBytes, const std::string& utf8) {

@@ -65,8 +65,8 @@ public:
     void i32be(std::size_t at, std::int32_t value);
     // A whole amount up to 2^53; a negative one is written as 0.
     void u64le(std::size_t at, double value);
-    // At most `maxBytes` of `bytes`; a shorter field ends with the zero bytes around it.
-    void bytes(std::size_t at, std::size_t maxBytes, const std::string& bytes);
+    // At most `maxBytes` of `field`; a shorter field ends with the zero bytes around it.
+    void bytes(std::size_t at, std::size_t maxBytes, const std::string& field);
     // UTF-8 text written in the code page.
     void text(std::size_t at, std::size_t maxBytes, const std::string& utf8);
     const Packet& packet() const { return m_packet; }
