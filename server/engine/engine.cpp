@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
-#include "protocol/message_type.h"
+#include "wire/login_messages.h"
+#include "wire/message_type.h"
 
 #include <algorithm>
 
@@ -8,23 +9,10 @@ namespace quillon::server {
 
 namespace {
 
-constexpr std::size_t kAccountAt = 16;
-constexpr std::size_t kAccountBytes = 16;
-constexpr std::size_t kPasswordAt = 32;
-constexpr std::size_t kPasswordBytes = 228;
-constexpr std::size_t kTokenAt = 268;
 constexpr Millis kFloodWindow = 1000;
 constexpr int kFloodLimit = 200;
 // Bounds the work of one advance, so a table that keeps finding work cannot hang the loop.
 constexpr int kMaxStepsPerAdvance = 100000;
-
-std::string RawText(const Packet& packet, std::size_t at, std::size_t maxBytes) {
-    std::string text;
-    for (std::size_t i = at; i < at + maxBytes && packet[i] != 0; ++i) {
-        text += static_cast<char>(packet[i]);
-    }
-    return text;
-}
 
 // Account names go into a whitespace-separated file and into logs.
 bool IsValidAccountName(const std::string& name) {
@@ -112,8 +100,9 @@ Table& Engine::tableWithFreeSeat() {
 }
 
 void Engine::login(ConnId conn, Connection& connection, const Packet& packet, Millis now) {
-    const std::string name = RawText(packet, kAccountAt, kAccountBytes);
-    const std::string password = RawText(packet, kPasswordAt, kPasswordBytes);
+    const wire::Login request = wire::Login::decode(packet);
+    const std::string& name = request.account;
+    const std::string& password = request.password;
     const bool valid = IsValidAccountName(name) && !password.empty() && !isSeated(name) &&
                        m_accounts.login(name, password) != nullptr;
     if (!valid) {
@@ -131,8 +120,9 @@ void Engine::login(ConnId conn, Connection& connection, const Packet& packet, Mi
 }
 
 void Engine::reconnect(ConnId conn, Connection& connection, const Packet& packet, Millis now) {
-    const std::string name = RawText(packet, kAccountAt, kAccountBytes);
-    const std::int32_t token = PacketReader(packet).i32le(kTokenAt);
+    const wire::Reconnect request = wire::Reconnect::decode(packet);
+    const std::string& name = request.login.account;
+    const std::int32_t token = request.token;
     for (const auto& table : m_tables) {
         if (const auto seat = table->seatOfToken(name, token)) {
             connection.table = table.get();

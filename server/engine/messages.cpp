@@ -1,7 +1,10 @@
 #include "engine/messages.h"
 
-#include "platform/codepage.h"
-#include "protocol/message_type.h"
+#include "wire/deal_messages.h"
+#include "wire/entry_messages.h"
+#include "wire/hand_result.h"
+#include "wire/play_notice.h"
+#include "wire/table_status_messages.h"
 
 #include <algorithm>
 
@@ -9,145 +12,127 @@ namespace quillon::server {
 
 namespace {
 
-void PutText(Packet& packet, std::size_t at, std::size_t maxBytes, const std::string& bytes) {
-    const std::size_t count = std::min(maxBytes, bytes.size());
-    std::copy_n(bytes.begin(), count, packet.begin() + static_cast<std::ptrdiff_t>(at));
-}
-
-void PutU64le(Packet& packet, std::size_t at, std::int64_t value) {
-    auto bits = static_cast<std::uint64_t>(std::max<std::int64_t>(0, value));
-    for (std::size_t i = 0; i < 8; ++i) {
-        packet[at + i] = static_cast<std::uint8_t>(bits & 0xFF);
-        bits >>= 8;
-    }
-}
-
 std::uint8_t Byte(int value) {
     return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
 }
 
-constexpr std::size_t kNameAt = 16;
-constexpr std::size_t kNameBytes = 16;
+template <std::size_t N> std::array<CardCode, N> Cards(std::span<const CardCode> cards) {
+    std::array<CardCode, N> field{};
+    std::copy_n(cards.begin(), std::min(N, cards.size()), field.begin());
+    return field;
+}
 
 } // namespace
 
 Packet LoginReplyPacket(bool accepted, int turnSeconds) {
-    Packet packet = MakePacket(message::LoginReply, 0);
-    packet[11] = Byte(turnSeconds);
-    packet[packet_offset::kSubCode] = accepted ? 1 : 3;
-    return packet;
+    return wire::LoginReply{.result =
+                                accepted ? wire::LoginReply::kAccepted : wire::LoginReply::kRefused,
+                            .turnSeconds = Byte(turnSeconds),
+                            .webAddress = {}}
+        .encode();
 }
 
 Packet UserInfoPacket(std::uint8_t receiverFlag, const PlayerView& player) {
-    Packet packet = MakePacket(message::UserInfo, receiverFlag);
-    PutText(packet, kNameAt, kNameBytes, player.name);
-    PutText(packet, 48, 16, "m1");
-    PutU64le(packet, 96, player.coins);
-    PutI32le(packet, 160, player.wins);
-    PutI32le(packet, 164, player.losses);
-    PutText(packet, 168, 16, player.name);
-    packet[208] = player.ready ? 1 : 0;
-    packet[226] = player.seatFlag;
-    return packet;
+    wire::UserInfo info;
+    info.receiverSeat = receiverFlag;
+    info.userName = player.name;
+    info.figure = "m1";
+    info.coins = static_cast<double>(player.coins);
+    info.userCount3 = player.wins;
+    info.userCount4 = player.losses;
+    info.accountKey = player.name;
+    info.ready = player.ready;
+    info.seatWord = player.seatFlag;
+    return info.encode();
 }
 
 Packet PlayerReadyPacket(const std::string& name) {
-    Packet packet = MakePacket(message::PlayerReady, 0);
-    PutText(packet, kNameAt, kNameBytes, name);
-    packet[packet_offset::kSubCode] = 1;
-    return packet;
+    return wire::PlayerReady{.name = name, .ready = true}.encode();
 }
 
 Packet PlayerLeftPacket(const std::string& name) {
-    Packet packet = MakePacket(message::PlayerLeft, 0);
-    PutText(packet, kNameAt, kNameBytes, name);
-    return packet;
+    return wire::PlayerLeft{.name = name, .antiCheatRoom = false, .shortWait = false}.encode();
 }
 
 Packet DealPacket(std::uint8_t seatFlag, std::span<const CardCode> cards, std::int32_t token) {
-    Packet packet = MakePacket(message::Deal, seatFlag);
-    packet[8] = static_cast<std::uint8_t>(cards.size());
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        PutI32le(packet, 16 + 4 * i, cards[i]);
-    }
-    PutI32le(packet, 268, token);
-    return packet;
+    return wire::Deal{.seat = seatFlag,
+                      .cardCount = static_cast<std::uint8_t>(cards.size()),
+                      .cards = Cards<wire::kDealtCards>(cards),
+                      .token = token}
+        .encode();
 }
 
 Packet BidTurnPacket(std::uint8_t seatFlag) {
-    Packet packet = MakePacket(message::BidStep, seatFlag);
-    packet[12] = 1;
-    return packet;
+    return wire::BidStep{.seat = seatFlag, .answer = 0, .step = wire::BidStep::kToBid, .bid = 0}
+        .encode();
 }
 
 Packet BidAnswerPacket(std::uint8_t seatFlag, std::optional<int> bid) {
-    Packet packet = MakePacket(message::BidStep, seatFlag);
-    packet[11] = bid ? 2 : 1;
-    packet[12] = 2;
-    packet[packet_offset::kSubCode] = Byte(bid.value_or(0));
-    return packet;
+    return wire::BidStep{.seat = seatFlag,
+                         .answer = bid ? wire::BidStep::kBidMade : wire::BidStep::kPassed,
+                         .step = wire::BidStep::kAnswered,
+                         .bid = Byte(bid.value_or(0))}
+        .encode();
 }
 
 Packet BankerPacket(std::uint8_t bankerFlag, std::span<const CardCode> bottom) {
-    Packet packet = MakePacket(message::BankerAndTrump, bankerFlag);
-    packet[packet_offset::kSubCode] = 1;
-    for (std::size_t i = 0; i < bottom.size(); ++i) {
-        PutI32le(packet, 16 + 4 * i, bottom[i]);
-    }
-    return packet;
+    return wire::BankerAndTrump{.seat = bankerFlag,
+                                .kind = wire::BankerAndTrump::kBankerNamed,
+                                .trump = 0,
+                                .bottom = Cards<wire::kBottomCards>(bottom)}
+        .encode();
 }
 
 Packet TrumpPacket(std::uint8_t bankerFlag, std::uint16_t trump) {
-    Packet packet = MakePacket(message::BankerAndTrump, bankerFlag);
-    packet[11] = static_cast<std::uint8_t>(trump);
-    packet[packet_offset::kSubCode] = 2;
-    return packet;
+    return wire::BankerAndTrump{.seat = bankerFlag,
+                                .kind = wire::BankerAndTrump::kTrumpAnnounced,
+                                .trump = static_cast<std::uint8_t>(trump),
+                                .bottom = {}}
+        .encode();
 }
 
 Packet PlayNoticePacket(const PlayStep& step) {
-    Packet packet = MakePacket(message::PlayNotice, step.playerFlag);
-    packet[11] = step.nextFlag;
-    packet[packet_offset::kSubCode] = step.state;
+    wire::PlayNotice notice;
+    notice.player = step.playerFlag;
+    notice.next = step.nextFlag;
+    notice.trickState = step.state;
     if (step.card) {
-        packet[17] = 1;
-        PutI32le(packet, 20, *step.card);
+        notice.cardCount = 1;
+        notice.cards[0] = *step.card;
     }
-    packet[152] = step.defendersGain ? 1 : 0;
-    packet[153] = Byte(step.defenderPoints);
-    packet[154] = Byte(step.turnSeconds);
-    return packet;
+    notice.defendersGain = step.defendersGain ? 1 : 0;
+    notice.defenderPoints = Byte(step.defenderPoints);
+    notice.turnSeconds = Byte(step.turnSeconds);
+    return notice.encode();
 }
 
 Packet SettlementPacket(const SettlementView& view) {
-    Packet packet = MakePacket(message::HandResult, view.seatFlag);
-    PutI32be(packet, 8, static_cast<std::int32_t>(view.baseStake));
-    packet[packet_offset::kSubCode] = 1; // balances are in coins
-    packet[16] = 0;                      // every card has been played
-    packet[154] = view.seat.won ? 1 : 2;
-    PutU64le(packet, 155, view.seat.score);
-    PutU64le(packet, 163, view.seat.score);
-    packet[171] = Byte(view.level);
+    wire::HandResult result;
+    result.seat = view.seatFlag;
+    result.baseStake = static_cast<std::int32_t>(view.baseStake);
+    result.currency = wire::HandResult::kCoins;
+    // Every card has been played, so the count of cards still held stays 0.
+    result.result = view.seat.won ? wire::HandResult::kWon : wire::HandResult::kLost;
+    result.handScore = static_cast<double>(std::max<std::int64_t>(0, view.seat.score));
+    result.finalScore = result.handScore;
+    result.level = Byte(view.level);
     // The table reads 0 as "no multiplier" and shows the count only when the stake grew.
-    packet[173] = view.multiplier > 1 ? Byte(view.multiplier) : 0;
-    packet[174] = view.bottomCaptured ? 1 : 0;
-    PutText(packet, 182, 20, codepage::FromUtf8(view.text));
-    return packet;
+    result.multiplier = view.multiplier > 1 ? Byte(view.multiplier) : 0;
+    result.bottomCaptured = view.bottomCaptured;
+    result.text = view.text;
+    return result.encode();
 }
 
 Packet WaitingStatusPacket() {
-    return MakePacket(message::TableStatus, 0);
+    return wire::TableStatus{}.encode();
 }
 
 Packet ServerNoticePacket(const std::string& utf8) {
-    Packet packet = MakePacket(message::ServerNotice, 0);
-    PutText(packet, 16, 200, codepage::FromUtf8(utf8));
-    return packet;
+    return wire::ServerNotice{.text = utf8}.encode();
 }
 
 Packet ReconnectReplyPacket(bool accepted) {
-    Packet packet = MakePacket(message::ReconnectReply, 0);
-    packet[packet_offset::kSubCode] = accepted ? 1 : 0;
-    return packet;
+    return wire::ReconnectReply{.accepted = accepted}.encode();
 }
 
 } // namespace quillon::server

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/settlement.h"
-#include "protocol/packet.h"
 #include "rules/card_code.h"
+#include "wire/packet.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,7 +25,7 @@ struct PlayStep {
     std::uint8_t playerFlag = 0;
     std::optional<CardCode> card;
     std::uint8_t nextFlag = 0;
-    std::uint8_t state = 0; // 0 trick goes on, 1 complete, 10 last, 9 nobody has led
+    std::uint8_t state = 0; // a trick state of the play notice
     bool defendersGain = false;
     int defenderPoints = 0;
     int turnSeconds = 0;
@@ -40,11 +40,6 @@ struct SettlementView {
     bool bottomCaptured = false;
     std::string text;
 };
-
-inline constexpr std::uint8_t kPlayContinues = 0;
-inline constexpr std::uint8_t kTrickComplete = 1;
-inline constexpr std::uint8_t kLeadNow = 9;
-inline constexpr std::uint8_t kLastTrick = 10;
 
 Packet LoginReplyPacket(bool accepted, int turnSeconds);
 Packet UserInfoPacket(std::uint8_t receiverFlag, const PlayerView& player);

@@ -1,7 +1,10 @@
 #include "engine/table.h"
 
 #include "engine/bot.h"
-#include "protocol/message_type.h"
+#include "wire/client_actions.h"
+#include "wire/deal_messages.h"
+#include "wire/message_type.h"
+#include "wire/play_notice.h"
 
 #include <algorithm>
 #include <utility>
@@ -190,7 +193,8 @@ void Table::sendTurn(int seat) {
         PlayStep step;
         step.playerFlag = FlagOfSeat(m_play->toPlay());
         step.nextFlag = FlagOfSeat(m_play->toPlay());
-        step.state = m_play->trickOpen() ? kPlayContinues : kLeadNow;
+        step.state =
+            m_play->trickOpen() ? wire::PlayNotice::kTrickGoesOn : wire::PlayNotice::kNoTrickOpen;
         step.defenderPoints = m_play->defenderPoints();
         step.turnSeconds = m_context.options().turnSeconds;
         sendTo(seat, PlayNoticePacket(step));
@@ -239,7 +243,8 @@ void Table::onPacket(int seat, const Packet& packet, Millis now) {
 
 void Table::onReady(int seat, const Packet& packet, Millis now) {
     Seat& entry = m_seats[Index(seat)];
-    if (packet[packet_offset::kSubCode] == 0) {
+    const std::uint8_t choice = wire::ReadyOrLeave::decode(packet).choice;
+    if (choice == wire::ReadyOrLeave::kLeaving) {
         const ConnId conn = entry.conn;
         if (handInProgress()) {
             replaceByBot(seat);
@@ -250,7 +255,7 @@ void Table::onReady(int seat, const Packet& packet, Millis now) {
         reschedule(now);
         return;
     }
-    if (packet[packet_offset::kSubCode] != 1 || handInProgress() || entry.ready) {
+    if (choice != wire::ReadyOrLeave::kReady || handInProgress() || entry.ready) {
         return;
     }
     entry.ready = true;
@@ -292,11 +297,12 @@ void Table::onBid(int seat, const Packet& packet, Millis now) {
         log("ignored a bid out of turn from " + SeatLabel(seat));
         return;
     }
-    if (packet[11] != 2) {
+    const wire::BidStep action = wire::BidStep::decode(packet);
+    if (action.answer != wire::BidStep::kBidMade) {
         bid(std::nullopt, now);
         return;
     }
-    const int value = packet[packet_offset::kSubCode];
+    const int value = action.bid;
     if (!m_auction->isAllowed(value)) {
         log("ignored a bid of " + std::to_string(value) + " from " + SeatLabel(seat));
         return;
@@ -330,12 +336,13 @@ void Table::bid(std::optional<int> value, Millis now) {
 }
 
 void Table::onBury(int seat, const Packet& packet, Millis now) {
-    if (m_phase != Phase::Burying || m_play->banker() != seat || packet[17] != kBottomCards) {
+    const wire::BuryAction burial = wire::BuryAction::decode(packet);
+    if (m_phase != Phase::Burying || m_play->banker() != seat ||
+        burial.cardIds.size() != kBottomCards) {
         log("ignored a burial from " + SeatLabel(seat));
         return;
     }
-    const std::span<const std::uint8_t> ids(packet.data() + 20, kBottomCards);
-    bury(packet[11], ids, now);
+    bury(burial.trump, burial.cardIds, now);
 }
 
 void Table::bury(std::uint16_t trump, std::span<const std::uint8_t> ids, Millis now) {
@@ -349,18 +356,19 @@ void Table::bury(std::uint16_t trump, std::span<const std::uint8_t> ids, Millis 
     PlayStep step;
     step.playerFlag = FlagOfSeat(banker);
     step.nextFlag = FlagOfSeat(banker);
-    step.state = kLeadNow;
+    step.state = wire::PlayNotice::kNoTrickOpen;
     step.turnSeconds = m_context.options().turnSeconds;
     sendAll(PlayNoticePacket(step));
     reschedule(now);
 }
 
 void Table::onPlay(int seat, const Packet& packet, Millis now) {
-    if (m_phase != Phase::Playing || m_play->toPlay() != seat || packet[17] != 1) {
+    const wire::PlayAction action = wire::PlayAction::decode(packet);
+    if (m_phase != Phase::Playing || m_play->toPlay() != seat || action.cardIds.size() != 1) {
         log("ignored a play out of turn from " + SeatLabel(seat));
         return;
     }
-    const CardCode card = m_play->cardById(seat, packet[20]);
+    const CardCode card = m_play->cardById(seat, action.cardIds.front());
     if (!m_play->isLegal(seat, card)) {
         log("ignored an illegal play from " + SeatLabel(seat));
         return;
@@ -375,7 +383,9 @@ void Table::play(CardCode card, Millis now) {
     step.playerFlag = FlagOfSeat(seat);
     step.card = card;
     step.nextFlag = FlagOfSeat(end ? end->winner : m_play->toPlay());
-    step.state = !end ? kPlayContinues : (end->last ? kLastTrick : kTrickComplete);
+    step.state = !end        ? wire::PlayNotice::kTrickGoesOn
+                 : end->last ? wire::PlayNotice::kLastTrick
+                             : wire::PlayNotice::kTrickComplete;
     step.defendersGain = end && end->defendersGain;
     step.defenderPoints = m_play->defenderPoints();
     step.turnSeconds = m_context.options().turnSeconds;

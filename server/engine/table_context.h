@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/accounts.h"
-#include "protocol/packet.h"
+#include "wire/packet.h"
 
 #include <cstdint>
 #include <random>

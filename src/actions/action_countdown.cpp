@@ -4,23 +4,12 @@
 #include "actions/burying.h"
 #include "actions/trump_choice.h"
 #include "app/client.h"
+#include "table/clock_digits.h"
 #include "table/turn_clock.h"
 
 #include <string>
 
 namespace quillon {
-namespace {
-
-constexpr std::uint32_t kRed = 0xFF0000;
-constexpr std::uint32_t kGreen = 0x00FF00;
-constexpr int kWarningSeconds = 6;
-
-void HideClock(Client& client) {
-    client.scene.mainForm.Time_Img.setVisible(false);
-    client.scene.mainForm.Number.setVisible(false);
-}
-
-} // namespace
 
 void ShowActionClock(Client& client, Position position) {
     PlaceClock(client, position);
@@ -40,10 +29,7 @@ bool ActionCountdownRunning(const HandRules& rules) {
 void ActionCountdownTick(Client& client) {
     std::int16_t& clock = client.table.ActionClock;
     if (clock > 0) {
-        --clock;
-        Control& digits = client.scene.mainForm.Number;
-        digits.setCaption(std::to_string(clock));
-        digits.setForeColor(clock < kWarningSeconds ? kRed : kGreen);
+        TickClock(client, --clock);
         return;
     }
     HandRules& rules = client.rules;

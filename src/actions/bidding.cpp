@@ -2,7 +2,7 @@
 
 #include "app/client.h"
 #include "net/send_queue.h"
-#include "protocol/message_type.h"
+#include "wire/deal_messages.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,22 +11,19 @@
 namespace quillon {
 namespace {
 
-constexpr std::size_t kAnswerOffset = 11;
-constexpr std::size_t kStepOffset = 12;
-constexpr std::uint8_t kBid = 2;
-constexpr std::uint8_t kPass = 1;
-constexpr std::uint8_t kAnswered = 2;
+using wire::BidStep;
+
 // The dialog sits this far above the centre of the table, in twips of the design height.
 constexpr double kRaiseTwips = 800;
 constexpr double kTwipsPerPixel = 15;
 constexpr int kOptions = static_cast<int>(SpeakScoreForm::kOptions);
 
 void SendAnswer(Client& client, std::uint8_t answer, int bid) {
-    Packet packet = MakePacket(message::BidStep, client.ownSeat());
-    packet[kAnswerOffset] = answer;
-    packet[kStepOffset] = kAnswered;
-    packet[packet_offset::kSubCode] = static_cast<std::uint8_t>(bid);
-    QueuePacket(client, packet);
+    QueuePacket(client, BidStep{.seat = client.ownSeat(),
+                                .answer = answer,
+                                .step = BidStep::kAnswered,
+                                .bid = static_cast<std::uint8_t>(bid)}
+                            .encode());
     client.rules.LocalMustAct = false;
     client.scene.frmSpeakScore.setLoaded(false);
 }
@@ -138,11 +135,11 @@ void ConfirmBid(Client& client) {
         std::from_chars(caption.data(), caption.data() + caption.size(), bid);
         break;
     }
-    SendAnswer(client, kBid, bid);
+    SendAnswer(client, BidStep::kBidMade, bid);
 }
 
 void GiveUp(Client& client) {
-    SendAnswer(client, kPass, 0);
+    SendAnswer(client, BidStep::kPassed, 0);
 }
 
 void RegisterBiddingInput(InputRouter& input) {

@@ -4,9 +4,9 @@
 #include "actions/trump_choice.h"
 #include "app/client.h"
 #include "net/send_queue.h"
-#include "protocol/message_type.h"
 #include "table/card_row.h"
 #include "table/show_hand.h"
+#include "wire/client_actions.h"
 
 #include <cmath>
 #include <vector>
@@ -15,10 +15,6 @@ namespace quillon {
 namespace {
 
 constexpr int kBuriedCards = 6;
-constexpr std::size_t kTrumpOffset = 11;
-constexpr std::uint8_t kBurial = 2;
-constexpr std::size_t kCountOffset = 17;
-constexpr std::size_t kIdentifiersOffset = 20;
 constexpr int kSuitCount = 4;
 // The burial's copies sit above the local play spot, each a fifth of a card right of the last.
 constexpr double kBottomCopiesLeft = 65;
@@ -116,13 +112,12 @@ void Bury(Client& client) {
         return;
     }
     DrawTrumpIfNone(client);
-    Packet packet = MakePacket(message::BankerAndTrump, client.ownSeat());
-    packet[kTrumpOffset] = static_cast<std::uint8_t>(client.rules.TrumpSuit);
-    packet[packet_offset::kSubCode] = kBurial;
-    packet[kCountOffset] = kBuriedCards;
-    for (std::size_t m = 0; m < cards.size(); ++m)
-        packet[kIdentifiersOffset + m] = CardIdOf(cards[m]);
-    QueuePacket(client, packet);
+    wire::BuryAction burial{.seat = client.ownSeat(),
+                            .trump = static_cast<std::uint8_t>(client.rules.TrumpSuit),
+                            .cardIds = {}};
+    for (const CardCode card : cards)
+        burial.cardIds.push_back(CardIdOf(card));
+    QueuePacket(client, burial.encode());
 
     TakeBuriedCardsOut(client);
     LayOutBuriedHand(client);

@@ -4,34 +4,27 @@
 #include "actions/turn_clock.h"
 #include "app/client.h"
 #include "net/send_queue.h"
-#include "protocol/message_type.h"
 #include "rules/play_hint.h"
 #include "rules/play_validation.h"
 #include "table/card_picture.h"
 #include "table/card_row.h"
 #include "table/display_timer.h"
-#include "table/picture_loader.h"
+#include "table/finish_marks.h"
 #include "table/played_cards.h"
+#include "wire/client_actions.h"
 
 #include <vector>
 
 namespace quillon {
 namespace {
 
-constexpr std::size_t kPlayKind = 15;
-constexpr std::uint8_t kPlay = 2;
-constexpr std::size_t kPlayCount = 17;
-constexpr std::size_t kPlayIds = 20;
 constexpr std::size_t kPlayPhaseButtons = 3;
-constexpr int kFinishMarks = 3;
 
 Packet PlayMessage(const Client& client, std::span<const CardCode> cards) {
-    Packet packet = MakePacket(message::PlayAction, client.ownSeat());
-    packet[kPlayKind] = kPlay;
-    packet[kPlayCount] = static_cast<std::uint8_t>(cards.size());
-    for (std::size_t i = 0; i < cards.size() && kPlayIds + i < kPacketSize; ++i)
-        packet[kPlayIds + i] = CardIdOf(cards[i]);
-    return packet;
+    wire::PlayAction play{.seat = client.ownSeat(), .cardIds = {}};
+    for (const CardCode card : cards)
+        play.cardIds.push_back(CardIdOf(card));
+    return play.encode();
 }
 
 void PutCardsOnTable(Client& client, const RaisedSelection& played) {
@@ -65,16 +58,8 @@ void RemoveRaisedSlots(Client& client) {
 }
 
 void MarkLocalFinish(Client& client) {
-    PlayState& play = client.play;
-    if (client.custom[kLocalPosition].count != 0 || play.finishMarks >= kFinishMarks)
-        return;
-    Control& mark = client.scene.mainForm.first[kLocalPosition];
-    LoadPictureResource(
-        client.table.pictures.finishingMarks[static_cast<std::size_t>(play.finishMarks)],
-        kGifResource, mark);
-    mark.setVisible(true);
-    mark.bringToFront();
-    ++play.finishMarks;
+    if (client.custom[kLocalPosition].count == 0)
+        GiveFinishMark(client, kLocalPosition);
 }
 
 } // namespace

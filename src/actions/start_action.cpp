@@ -6,13 +6,11 @@
 #include "lobby/lobby.h"
 #include "net/pump.h"
 #include "net/send_queue.h"
-#include "protocol/message_type.h"
 #include "table/table_reset.h"
+#include "wire/client_actions.h"
 
 namespace quillon {
 namespace {
-
-constexpr std::uint8_t kReady = 1;
 
 void ShowReady(Client& client) {
     MainForm& form = client.scene.mainForm;
@@ -64,8 +62,8 @@ void StartAction(Client& client) {
         return;
     Packet packet{};
     if (!client.net.HandInProgress) {
-        packet = MakePacket(message::ReadyOrLeave, client.ownSeat());
-        packet[packet_offset::kSubCode] = kReady;
+        packet = wire::ReadyOrLeave{.seat = client.ownSeat(), .choice = wire::ReadyOrLeave::kReady}
+                     .encode();
     }
     QueuePacket(client, packet);
 }

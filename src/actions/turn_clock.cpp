@@ -4,15 +4,11 @@
 #include "app/client.h"
 #include "lobby/lobby.h"
 #include "props/prop_component.h"
-
-#include <string>
+#include "table/clock_digits.h"
 
 namespace quillon {
 namespace {
 
-constexpr std::uint32_t kRed = 0xFF0000;
-constexpr std::uint32_t kGreen = 0x00FF00;
-constexpr int kWarningSeconds = 6;
 constexpr int kBossKeyCode = 112;
 constexpr std::size_t kPlayAndHintButtons = 3;
 
@@ -54,22 +50,18 @@ void StartTurnClock(Client& client) {
 void StopTurnClock(Client& client) {
     client.table.TurnTime = client.seating.TimedOutTurnTime;
     client.net.duties.TurnClock.disable();
-    MainForm& form = client.scene.mainForm;
-    form.Number.setVisible(false);
-    form.Time_Img.setVisible(false);
+    HideClock(client);
 }
 
 void TurnClockTick(Client& client) {
     std::int16_t& count = client.table.TurnTime;
-    MainForm& form = client.scene.mainForm;
     if (count >= 1) {
-        if (--count >= 0) {
-            form.Number.setCaption(std::to_string(count));
-            // The warning sound of the last seconds waits for the sound effects.
-            form.Number.setForeColor(count < kWarningSeconds ? kRed : kGreen);
-        }
+        // The warning sound of the last seconds waits for the sound effects.
+        if (--count >= 0)
+            TickClock(client, count);
         return;
     }
+    MainForm& form = client.scene.mainForm;
     for (std::size_t i = 0; i < kPlayAndHintButtons; ++i)
         form.Operation[i].setVisible(false);
     if (client.play.localTurn) {

@@ -40,7 +40,6 @@ struct TableState {
     std::int16_t TurnTime = 0;
     bool TableResetDone = false;
     bool TableEntered = false;
-    bool AutoPlay = false;
     std::int16_t DealCount = 0;
 
     PictureTables pictures;

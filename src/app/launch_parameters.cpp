@@ -1,7 +1,7 @@
 #include "app/launch_parameters.h"
 
 #include "platform/codepage.h"
-#include "protocol/message_type.h"
+#include "wire/login_messages.h"
 
 #include <charconv>
 #include <cmath>
@@ -13,11 +13,6 @@ namespace {
 
 constexpr int kFieldCount = 15;
 constexpr std::size_t kMaxProxyCredential = 255;
-constexpr std::size_t kLoginNameOffset = 16;
-constexpr std::size_t kLoginNameBytes = 16;
-constexpr std::size_t kLoginPasswordOffset = 32;
-constexpr std::size_t kLoginPasswordBytes = 228;
-constexpr std::size_t kLoginByte14 = 14;
 
 std::string_view TrimSpaces(std::string_view text) {
     while (!text.empty() && text.front() == ' ')
@@ -109,15 +104,13 @@ bool StoreField(int field, std::string_view value, LaunchParameters& p) {
     }
 }
 
-// Writes text one byte per character; false when a character has no single-byte code or the
+// The text one byte per character; nothing when a character has no single-byte code or the
 // text does not fit the field.
-bool PutSingleByteText(Packet& packet, std::size_t at, std::size_t maxBytes,
-                       std::string_view utf8) {
-    const std::string bytes = codepage::SingleByteCodes(utf8);
+std::optional<std::string> SingleByteField(std::string_view utf8, std::size_t maxBytes) {
+    std::string bytes = codepage::SingleByteCodes(utf8);
     if (bytes.size() > maxBytes || bytes.find('\0') != std::string::npos)
-        return false;
-    std::copy(bytes.begin(), bytes.end(), packet.begin() + static_cast<std::ptrdiff_t>(at));
-    return true;
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace
@@ -155,13 +148,11 @@ ParsedCommandLine ParseCommandLine(std::string_view commandLine) {
 }
 
 std::optional<Packet> BuildLoginBuffer(const LaunchParameters& parameters) {
-    Packet packet = MakePacket(message::Login, 0);
-    packet[kLoginByte14] = 1;
-    if (!PutSingleByteText(packet, kLoginNameOffset, kLoginNameBytes, parameters.AccountName) ||
-        !PutSingleByteText(packet, kLoginPasswordOffset, kLoginPasswordBytes,
-                           parameters.AccountPassword))
+    const auto account = SingleByteField(parameters.AccountName, wire::Login::kAccountBytes);
+    const auto password = SingleByteField(parameters.AccountPassword, wire::Login::kPasswordBytes);
+    if (!account || !password)
         return std::nullopt;
-    return packet;
+    return wire::Login{.account = *account, .password = *password}.encode();
 }
 
 } // namespace quillon

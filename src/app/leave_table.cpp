@@ -2,13 +2,16 @@
 
 #include "actions/action_buttons.h"
 #include "app/client.h"
+#include "lobby/lobby.h"
 #include "net/pump.h"
 #include "platform/process.h"
 #include "platform/socket.h"
-#include "protocol/message_type.h"
 #include "protocol/sysmsg.h"
 #include "records/record_windows.h"
+#include "table/clock_digits.h"
 #include "table/shuffle_wait.h"
+#include "table/table_reset.h"
+#include "wire/client_actions.h"
 
 #include <cstdio>
 
@@ -20,7 +23,6 @@ constexpr int kLeaveWaitAfterReconnectMs = 800;
 constexpr int kKeepAliveIntervalMs = 5000;
 constexpr int kSocketCloseWaitMs = 10;
 constexpr int kSocketCloseLimitMs = 2000;
-constexpr std::uint8_t kLeaving = 0;
 
 void StopTableTimers(Client& client) {
     client.net.duties.disableAll();
@@ -31,8 +33,9 @@ void StopTableTimers(Client& client) {
 } // namespace
 
 void LeaveTable(Client& client) {
-    Packet notice = MakePacket(message::ReadyOrLeave, client.ownSeat());
-    notice[packet_offset::kSubCode] = kLeaving;
+    const Packet notice =
+        wire::ReadyOrLeave{.seat = client.ownSeat(), .choice = wire::ReadyOrLeave::kLeaving}
+            .encode();
     StopTableTimers(client);
     client.net.duties.Disconnect_Flag.counter = 0;
     if (client.services.socket.isConnected())
@@ -77,8 +80,7 @@ void ReturnToLobby(Client& client) {
     ClearStayRecords(client);
     std::remove((client.services.process.programFolder() + "/info.cv").c_str());
 
-    form.Time_Img.setVisible(false);
-    form.Number.setVisible(false);
+    HideClock(client);
     form.setWindowState(WindowState::Minimised);
     Form* const dialogs[] = {&client.scene.frmOtherExit, &client.scene.frmExit,
                              &client.scene.frmzhuse, &client.scene.frmSpeakScore};
@@ -90,6 +92,16 @@ void ReturnToLobby(Client& client) {
 
 void ResetPositionRecords(Client& client) {
     client.custom = PositionRecords{};
+}
+
+bool GiveUpTable(Client& client) {
+    client.scene.mainForm.setWindowState(WindowState::Minimised);
+    if (!RestoreLobby(client))
+        return false;
+    ReturnToLobby(client);
+    ResetPositionRecords(client);
+    ResetTable(client);
+    return true;
 }
 
 } // namespace quillon

@@ -10,5 +10,8 @@ void LeaveTable(Client& client);
 void ReturnToLobby(Client& client);
 // Empties the four position records.
 void ResetPositionRecords(Client& client);
+// Gives the table up for good: minimises the client, brings the lobby back and clears the
+// stay. False, with nothing cleared, when the lobby could not be brought back.
+bool GiveUpTable(Client& client);
 
 } // namespace quillon

@@ -39,7 +39,6 @@ void FailStartup(Client& client, bool lobbyTitleKnown) {
 
 void PrepareTable(Client& client) {
     MainForm& form = client.scene.mainForm;
-    client.table.AutoPlay = false;
     form.Ima_ZHS1.setVisible(false);
     SizeWindowAndScale(client);
     client.net.duties.disableAll();

@@ -3,37 +3,21 @@
 #include "actions/action_buttons.h"
 #include "app/client.h"
 #include "net/send_queue.h"
-#include "protocol/message_type.h"
+#include "table/clock_digits.h"
 #include "table/table_reset.h"
-
-#include <string>
+#include "wire/client_actions.h"
 
 namespace quillon {
-namespace {
-
-constexpr std::uint32_t kRed = 0xFF0000;
-constexpr std::uint32_t kGreen = 0x00FF00;
-constexpr int kWarningSeconds = 6;
-constexpr std::uint8_t kReady = 1;
-
-void ShowCount(Client& client, int seconds) {
-    Control& digits = client.scene.mainForm.Number;
-    digits.setCaption(std::to_string(seconds));
-    digits.setForeColor(seconds < kWarningSeconds ? kRed : kGreen);
-}
-
-} // namespace
 
 void ContinueClockTick(Client& client) {
     std::int16_t& count = client.table.TurnTime;
     if (count >= 1) {
         if (--count >= 0)
-            ShowCount(client, count);
+            TickClock(client, count);
         return;
     }
+    HideClock(client);
     MainForm& form = client.scene.mainForm;
-    form.Number.setVisible(false);
-    form.Time_Img.setVisible(false);
     if (!client.table.TableResetDone) {
         SetActionButtonPicture(client, kStartButton, kStartButtonWaitingPicture);
         form.AnNiu[kStartButton].setEnabled(false);
@@ -42,9 +26,9 @@ void ContinueClockTick(Client& client) {
         client.net.resetRings();
         client.table.TableResetDone = true;
     }
-    Packet ready = MakePacket(message::ReadyOrLeave, client.ownSeat());
-    ready[packet_offset::kSubCode] = kReady;
-    QueuePacket(client, ready);
+    QueuePacket(client,
+                wire::ReadyOrLeave{.seat = client.ownSeat(), .choice = wire::ReadyOrLeave::kReady}
+                    .encode());
     client.net.duties.ContinueClock.disable();
 }
 

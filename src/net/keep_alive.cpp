@@ -8,9 +8,8 @@
 #include "platform/dialogs.h"
 #include "platform/socket.h"
 #include "props/prop_component.h"
-#include "protocol/message_type.h"
 #include "protocol/sysmsg.h"
-#include "table/table_reset.h"
+#include "wire/client_actions.h"
 
 namespace quillon {
 namespace {
@@ -21,7 +20,7 @@ constexpr int kConnectionState = 3;
 } // namespace
 
 void KeepAliveTick(Client& client) {
-    QueuePacket(client, MakePacket(message::KeepAlive, client.ownSeat()));
+    QueuePacket(client, wire::KeepAlive{.seat = client.ownSeat()}.encode());
 }
 
 void DisconnectTest(Client& client) {
@@ -52,12 +51,7 @@ void SilenceWatchdog(Client& client) {
     }
     ClearSysmsg(client, 0);
     AddSysmsg(client, 0, "已经与服务器断开连接，请重新入座！");
-    client.scene.mainForm.setWindowState(WindowState::Minimised);
-    if (!RestoreLobby(client))
-        return;
-    ReturnToLobby(client);
-    ResetPositionRecords(client);
-    ResetTable(client);
+    GiveUpTable(client);
 }
 
 } // namespace quillon

@@ -10,8 +10,9 @@
 #include "platform/socket.h"
 #include "props/prop_component.h"
 #include "protocol/dispatcher.h"
-#include "protocol/message_type.h"
 #include "records/settlement.h"
+#include "wire/client_actions.h"
+#include "wire/message_type.h"
 
 namespace quillon {
 namespace {
@@ -20,16 +21,12 @@ constexpr int kLoginSentState = 3;
 constexpr std::int32_t kChestItemGroup = 129;
 constexpr std::int32_t kBetweenHandsItemGroup = 386;
 
-int ItemCode(const Packet& packet) {
-    return packet[8] * 256 + packet[9];
-}
-
 // A prop packet the dispatcher wants held until the next deal goes into its slot instead of
 // onto the wire.
 bool CaptureHeldProp(Client& client, const Packet& packet) {
     if (packet[packet_offset::kType] != message::PropCommand)
         return false;
-    const int group = ItemCode(packet) / 8;
+    const int group = wire::PropCommand::decode(packet).itemCode / 8;
     auto& slots = client.net.heldProp;
     HeldPropPacket* slot = nullptr;
     if (group == kChestItemGroup && slots[0].armed)

@@ -5,15 +5,13 @@
 #include "lobby/lobby.h"
 #include "net/connection.h"
 #include "platform/socket.h"
-#include "protocol/message_type.h"
 #include "protocol/sysmsg.h"
-#include "table/table_reset.h"
+#include "wire/login_messages.h"
 
 namespace quillon {
 namespace {
 
 constexpr std::int16_t kMaxAttempts = 20;
-constexpr std::size_t kTokenOffset = 268;
 
 void MakeAttempt(Client& client) {
     ClearSysmsg(client, 0);
@@ -34,12 +32,8 @@ void MakeAttempt(Client& client) {
 }
 
 void GiveUp(Client& client) {
-    client.scene.mainForm.setWindowState(WindowState::Minimised);
-    if (!RestoreLobby(client))
+    if (!GiveUpTable(client))
         return;
-    ReturnToLobby(client);
-    ResetPositionRecords(client);
-    ResetTable(client);
     client.TimerCount->setEnabled(false);
     OtherExitForm& notice = client.scene.frmOtherExit;
     notice.Label1.setCaption("网络已断开,请退出大厅重新登陆游戏");
@@ -52,9 +46,10 @@ void GiveUp(Client& client) {
 
 void BuildReconnectRequest(Client& client) {
     Packet& request = client.LoginBuffer;
-    request[packet_offset::kType] = message::Reconnect;
+    request =
+        wire::Reconnect{.login = wire::Login::decode(request), .token = client.net.ReconnectToken}
+            .encode();
     std::copy_n(client.net.ServerStamp.begin(), 2, request.begin() + packet_offset::kStamp);
-    PutI32le(request, kTokenOffset, client.net.ReconnectToken);
 }
 
 void StartReconnection(Client& client) {

@@ -2,7 +2,8 @@
 
 #include "app/client.h"
 #include "platform/codepage.h"
-#include "protocol/message_type.h"
+#include "wire/chat_coin_messages.h"
+#include "wire/message_type.h"
 
 #include <algorithm>
 
@@ -32,9 +33,7 @@ bool FillChatText(Client& client, Packet& packet) {
 
 void QueuePacket(Client& client, Packet packet) {
     if (packet[packet_offset::kType] == message::ChatSend) {
-        const std::int32_t mark = PacketReader(packet).i32be(kChatLengthMarkOffset);
-        if (mark != kPluginChatMarkFull && mark != kPluginChatMarkShort &&
-            !FillChatText(client, packet))
+        if (!wire::ChatLine::decode(packet).forPlugin() && !FillChatText(client, packet))
             return;
     }
     std::copy_n(client.net.ServerStamp.begin(), 2, packet.begin() + packet_offset::kStamp);

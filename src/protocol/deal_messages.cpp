@@ -1,3 +1,4 @@
+#include "wire/deal_messages.h"
 #include "actions/action_buttons.h"
 #include "actions/action_countdown.h"
 #include "actions/bidding.h"
@@ -9,6 +10,7 @@
 #include "protocol/handlers.h"
 #include "table/card_picture.h"
 #include "table/card_row.h"
+#include "table/clock_digits.h"
 #include "table/display_timer.h"
 #include "table/hand_fans.h"
 #include "table/layout_scale.h"
@@ -22,13 +24,12 @@
 namespace quillon {
 namespace {
 
-constexpr std::size_t kDealCardCount = 8;
+using wire::BankerAndTrump;
+using wire::BidStep;
+
 constexpr std::uint8_t kFullDeal = 12;
 constexpr int kDealtCards = 12;
 constexpr int kBottomCards = 6;
-constexpr std::size_t kCardsOffset = 16;
-constexpr std::size_t kCardStride = 4;
-constexpr std::size_t kReconnectTokenOffset = 268;
 constexpr int kDealState = 2;
 constexpr int kRedealWaitMs = 1500;
 constexpr int kRedealLeft = 350;
@@ -37,11 +38,6 @@ constexpr std::size_t kViewBottomButton = 3;
 constexpr std::size_t kLastTrickButton = 4;
 constexpr std::size_t kHintButton = 5;
 
-constexpr std::size_t kAnswerOffset = 11;
-constexpr std::size_t kStepOffset = 12;
-constexpr std::uint8_t kToBid = 1;
-constexpr std::uint8_t kAnswered = 2;
-constexpr std::uint8_t kBidMade = 2;
 constexpr int kLowestBid = 55;
 constexpr int kBidStep = 5;
 constexpr int kFirstBidBubble = 700;
@@ -49,9 +45,6 @@ constexpr int kBubblesPerPosition = 10;
 constexpr int kFirstPassBubble = 229;
 constexpr int kPassBubbleStep = 3;
 
-constexpr std::size_t kTrumpOffset = 11;
-constexpr std::uint8_t kBankerNamed = 1;
-constexpr std::uint8_t kTrumpAnnounced = 2;
 // Below this bid the banker's bottom cards are shown to everybody.
 constexpr int kHiddenBottomBid = 70;
 struct Place {
@@ -60,10 +53,6 @@ struct Place {
 };
 constexpr std::array<Place, kPositionCount> kBankerMarkPlaces = {
     {{818, 550}, {112, 170}, {608, 112}, {816, 170}}};
-
-CardCode CardAt(const PacketReader& reader, int index) {
-    return reader.i32le(kCardsOffset + kCardStride * static_cast<std::size_t>(index));
-}
 
 // The prop packets held back over the break between hands go out with the first deal.
 void ReleaseHeldProps(Client& client) {
@@ -108,11 +97,11 @@ void PlaceHandCard(Client& client, int slot, CardCode code, int place, int rowCo
     ++hand.count;
 }
 
-void DealLocalHand(Client& client, const PacketReader& reader) {
+void DealLocalHand(Client& client, const wire::Deal& deal) {
     client.scene.mainForm.Img_fpdd.setVisible(false);
     client.custom[kLocalPosition].count = 0;
     for (int i = 0; i < kDealtCards; ++i)
-        PlaceHandCard(client, i, CardAt(reader, i), i, kDealtCards);
+        PlaceHandCard(client, i, deal.cards[static_cast<std::size_t>(i)], i, kDealtCards);
     ShowHand(client, kLocalPosition, kDealtCards);
     for (Position p = 1; p < kPositionCount; ++p) {
         PositionRecord& record = client.custom[static_cast<std::size_t>(p)];
@@ -129,13 +118,13 @@ void DealLocalHand(Client& client, const PacketReader& reader) {
         control->bringToFront();
 }
 
-void ShowBidBubble(Client& client, Position p, const PacketReader& reader) {
+void ShowBidBubble(Client& client, Position p, const BidStep& step) {
     if (p == kLocalPosition)
         return;
     Control& bubble = client.scene.mainForm.Speak[static_cast<std::size_t>(p)];
-    const int bid = reader.u8(packet_offset::kSubCode);
+    const int bid = step.bid;
     const int picture =
-        reader.u8(kAnswerOffset) == kBidMade
+        step.answer == BidStep::kBidMade
             ? (bid - kLowestBid) / kBidStep + kFirstBidBubble + kBubblesPerPosition * p
             : kFirstPassBubble + kPassBubbleStep * p;
     // A bid outside 55..100 has no bubble and leaves the last one in place.
@@ -155,13 +144,14 @@ void AnnounceTrump(Client& client, std::uint16_t suit) {
 }
 
 // The local banker takes the six bottom cards into hand, after the twelve dealt ones.
-void TakeBottomCards(Client& client, const PacketReader& reader) {
+void TakeBottomCards(Client& client, const BankerAndTrump& banker) {
     PositionRecord& hand = client.custom[kLocalPosition];
     // Without a dealt hand (a banker message out of order) there is nothing to add the cards to.
     if (hand.count != kDealtCards)
         return;
     for (int i = 0; i < kBottomCards; ++i)
-        PlaceHandCard(client, kDealtCards + i, CardAt(reader, i), kDealtCards + i, kDealtCards);
+        PlaceHandCard(client, kDealtCards + i, banker.bottom[static_cast<std::size_t>(i)],
+                      kDealtCards + i, kDealtCards);
     ShowHand(client, kLocalPosition, hand.count);
     MainForm& form = client.scene.mainForm;
     for (int j = 0; j < hand.count; ++j) {
@@ -176,16 +166,13 @@ void TakeBottomCards(Client& client, const PacketReader& reader) {
         control->bringToFront();
 }
 
-void NameBanker(Client& client, const PacketReader& reader) {
-    const Position p = PositionOf(reader.seatFlag(), client.ownSeat());
+void NameBanker(Client& client, const BankerAndTrump& banker) {
+    const Position p = PositionOf(banker.seat, client.ownSeat());
     client.rules.Banker = p;
     Scene& scene = client.scene;
     if (p != kLocalPosition) {
         if (client.rules.HighestBid < kHiddenBottomBid) {
-            std::array<CardCode, kBottomCards> bottom{};
-            for (int i = 0; i < kBottomCards; ++i)
-                bottom[static_cast<std::size_t>(i)] = CardAt(reader, i);
-            ShowBottomCards(client, bottom);
+            ShowBottomCards(client, banker.bottom);
             client.table.BottomCardsShown = true;
             StartDisplayTimer(client);
         }
@@ -193,7 +180,7 @@ void NameBanker(Client& client, const PacketReader& reader) {
         scene.frmddai.setVisible(true);
         scene.frmddai.setTopmost(true);
     } else {
-        TakeBottomCards(client, reader);
+        TakeBottomCards(client, banker);
         if (!client.away.AwayNoPopups)
             ShowTrumpDialog(client);
         client.rules.LocalMustAct = true;
@@ -213,7 +200,7 @@ void NameBanker(Client& client, const PacketReader& reader) {
 
 // Type 1. Byte 8 = 12 for a full deal; bytes 268..271 the reconnect token.
 void OnDeal(Client& client, const Packet& packet) {
-    const PacketReader reader(packet);
+    const wire::Deal deal = wire::Deal::decode(packet);
     client.net.HandInProgress = true;
     ++client.table.DealCount;
     MainForm& form = client.scene.mainForm;
@@ -228,11 +215,11 @@ void OnDeal(Client& client, const Packet& packet) {
     }
     for (std::size_t p = 1; p < kPositionCount; ++p)
         client.seating.names[p] = client.custom[p].name;
-    client.net.ReconnectToken = reader.i32le(kReconnectTokenOffset);
+    client.net.ReconnectToken = deal.token;
     client.seating.NextHandWaitArmed = true;
     client.table.BidMessageCount = 0;
     client.play.PlayTurnOpen = false;
-    const bool fullDeal = reader.u8(kDealCardCount) == kFullDeal;
+    const bool fullDeal = deal.cardCount == kFullDeal;
     if (fullDeal)
         ResetTable(client);
     NotifyLobby(client, kLobbyDealt);
@@ -245,7 +232,7 @@ void OnDeal(Client& client, const Packet& packet) {
     if (client.terminated())
         return;
     if (fullDeal)
-        DealLocalHand(client, reader);
+        DealLocalHand(client, deal);
     for (std::size_t button : {kViewBottomButton, kLastTrickButton}) {
         form.Operation[button].setVisible(true);
         form.Operation[button].setEnabled(true);
@@ -258,18 +245,17 @@ void OnDeal(Client& client, const Packet& packet) {
 
 // Type 2: a player is to bid (byte 12 = 1) or has bid or passed (byte 12 = 2).
 void OnBidStep(Client& client, const Packet& packet) {
-    const PacketReader reader(packet);
+    const BidStep step = BidStep::decode(packet);
     HandRules& rules = client.rules;
     rules.BurialPending = false;
     rules.LocalMustAct = false;
-    const Position p = PositionOf(reader.seatFlag(), client.ownSeat());
+    const Position p = PositionOf(step.seat, client.ownSeat());
     if (client.table.BidMessageCount++ == 0) {
         client.table.FirstBidder = p;
         rules.HighestBid = 0;
         client.scene.frmSpeakScore.setLoaded(false);
     }
-    const std::uint8_t step = reader.u8(kStepOffset);
-    if (step == kToBid) {
+    if (step.step == BidStep::kToBid) {
         rules.BiddingInProgress = true;
         if (p == kLocalPosition) {
             rules.LocalMustAct = true;
@@ -279,9 +265,9 @@ void OnBidStep(Client& client, const Packet& packet) {
         ShowActionClock(client, p);
         return;
     }
-    if (step != kAnswered)
+    if (step.step != BidStep::kAnswered)
         return;
-    const int bid = reader.u8(packet_offset::kSubCode);
+    const int bid = step.bid;
     if (bid > rules.HighestBid)
         rules.HighestBid = static_cast<std::int16_t>(bid);
     MainForm& form = client.scene.mainForm;
@@ -292,25 +278,23 @@ void OnBidStep(Client& client, const Packet& packet) {
     }
     for (std::size_t i = 1; i < kPositionCount; ++i)
         form.Speak[i].setVisible(false);
-    ShowBidBubble(client, p, reader);
+    ShowBidBubble(client, p, step);
 }
 
 // Type 3: the banker and the bottom cards (byte 15 = 1), or the trump suit (byte 15 = 2).
 void OnBankerAndTrump(Client& client, const Packet& packet) {
-    const PacketReader reader(packet);
+    const BankerAndTrump banker = BankerAndTrump::decode(packet);
     MainForm& form = client.scene.mainForm;
     for (std::size_t p = 0; p < kPositionCount; ++p)
         form.Speak[p].setVisible(false);
     client.scene.frmSpeakScore.setLoaded(false);
-    form.Time_Img.setVisible(false);
-    form.Number.setVisible(false);
+    HideClock(client);
     client.rules.BiddingInProgress = false;
     client.rules.LocalMustAct = false;
-    const std::uint8_t kind = reader.u8(packet_offset::kSubCode);
-    if (kind == kTrumpAnnounced)
-        AnnounceTrump(client, reader.u8(kTrumpOffset));
-    else if (kind == kBankerNamed)
-        NameBanker(client, reader);
+    if (banker.kind == BankerAndTrump::kTrumpAnnounced)
+        AnnounceTrump(client, banker.trump);
+    else if (banker.kind == BankerAndTrump::kBankerNamed)
+        NameBanker(client, banker);
 }
 
 } // namespace quillon

@@ -3,7 +3,8 @@
 #include "app/client.h"
 #include "props/prop_plugin.h"
 #include "protocol/handlers.h"
-#include "protocol/message_type.h"
+#include "wire/chat_coin_messages.h"
+#include "wire/message_type.h"
 
 #include <algorithm>
 #include <array>
@@ -44,11 +45,6 @@ const std::array<MessageHandler, 256>& HandlerTable() {
     return table;
 }
 
-bool IsPluginChat(const Packet& packet) {
-    const std::int32_t mark = PacketReader(packet).i32be(kChatLengthMarkOffset);
-    return mark == kPluginChatMarkFull || mark == kPluginChatMarkShort;
-}
-
 } // namespace
 
 void DispatchPacket(Client& client, const Packet& packet) {
@@ -58,7 +54,7 @@ void DispatchPacket(Client& client, const Packet& packet) {
         std::copy_n(packet.begin() + packet_offset::kStamp, 2, client.net.ServerStamp.begin());
 
     if (type == message::ChatLine) {
-        if (IsPluginChat(packet))
+        if (wire::ChatLine::decode(packet).forPlugin())
             ForwardToPlugin(client, packet);
         else
             OnChatLine(client, packet);

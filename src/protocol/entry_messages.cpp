@@ -1,3 +1,4 @@
+#include "wire/entry_messages.h"
 #include "actions/action_buttons.h"
 #include "app/client.h"
 #include "lobby/lobby.h"
@@ -7,6 +8,7 @@
 #include "protocol/hand_records.h"
 #include "protocol/handlers.h"
 #include "protocol/sysmsg.h"
+#include "table/clock_digits.h"
 #include "table/picture_loader.h"
 #include "table/seat_panels.h"
 #include "table/shuffle_wait.h"
@@ -22,41 +24,24 @@
 namespace quillon {
 namespace {
 
-constexpr std::uint8_t kLoginAccepted = 1;
-constexpr std::uint8_t kGameStartFailed = 2;
+using wire::LoginReply;
+
 constexpr int kKeepAliveIntervalMs = 5000;
 constexpr std::int16_t kLoginAwayRetries = 2;
-constexpr std::size_t kTurnTimeOffset = 11;
 constexpr double kTimedOutTurnFactor = 1.5;
 constexpr std::int16_t kAwayTimedOutTurnTime = 2;
-constexpr std::size_t kWebAddressOffset = 16;
-constexpr std::size_t kWebAddressBytes = 100;
 constexpr const char* kWelcomeLine = "欢迎进入qln.example、bbs.qln.example";
 
-constexpr std::size_t kNameOffset = 16;
-constexpr std::size_t kNameBytes = 16;
-constexpr std::size_t kSeatWordOffset = 226;
-constexpr std::size_t kReadyMarkOffset = 208;
-constexpr std::size_t kPluginBarOffset = 255;
-constexpr std::uint8_t kReady = 1;
 constexpr std::int16_t kFullTable = 4;
 constexpr std::int16_t kButtonsAfterUserInfos = 3;
 constexpr std::size_t kChatButtons[] = {5, 6};
 constexpr auto kStartButtonMember = static_cast<std::size_t>(kStartButton);
 
-constexpr std::size_t kAntiCheatOffset = 8;
-constexpr std::uint8_t kAntiCheatRoom = 1;
-constexpr std::size_t kShortWaitOffset = 11;
 constexpr std::int16_t kShortWaitSeconds = 10;
 constexpr std::int16_t kWaitSeconds = 15;
 constexpr std::int16_t kAwayWaitSeconds = 1;
-constexpr std::uint32_t kBlack = 0x000000;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
-
-std::string PlayerName(const Packet& packet) {
-    return PacketReader(packet).text(kNameOffset, kNameBytes, TextKind::Byte);
-}
 
 // Rounded to the nearest integer with halves to the even neighbour (15 gives 22, 13 gives 20).
 std::int16_t TimedOutTurnTimeFor(std::uint8_t turnTime) {
@@ -82,9 +67,9 @@ std::int32_t PluginNumber(const std::string& text) {
     return value;
 }
 
-void PluginGate(Client& client, const Packet& packet, Position p) {
+void PluginGate(Client& client, const wire::UserInfo& info, Position p) {
     PropPlugin& props = client.props;
-    if (PacketReader(packet).u8(kPluginBarOffset) != 0 || client.launch.Prop_swicth != 1)
+    if (info.pluginBar != 0 || client.launch.Prop_swicth != 1)
         props.disabled = true;
     else if (props.Prop_GameDllState == PropState::NotStarted)
         StartPropPlugin(client);
@@ -136,7 +121,7 @@ void ShowPlayer(Client& client, Position p, int coinBracket, bool ready) {
 }
 
 // A player left between hands: count down to the next hand unless only watching.
-void StartNextHandWait(Client& client, const Packet& packet) {
+void StartNextHandWait(Client& client, const wire::PlayerLeft& left) {
     client.seating.NextHandWaitArmed = false;
     MainForm& form = client.scene.mainForm;
     form.AnNiu[kStartButtonMember].setEnabled(true);
@@ -144,17 +129,13 @@ void StartNextHandWait(Client& client, const Packet& packet) {
     client.table.TableResetDone = false;
     if (client.OldFormatLine)
         return;
-    std::int16_t seconds =
-        PacketReader(packet).u8(kShortWaitOffset) == 1 ? kShortWaitSeconds : kWaitSeconds;
+    std::int16_t seconds = left.shortWait ? kShortWaitSeconds : kWaitSeconds;
     if (client.away.AwayNoPopups)
         seconds = kAwayWaitSeconds;
     client.table.TurnTime = seconds;
-    form.Number.setCaption(std::to_string(seconds));
-    form.Number.setForeColor(kBlack);
-    for (Control* control : {&form.Time_Img, &form.Number}) {
-        control->setVisible(true);
-        control->bringToFront();
-    }
+    ShowClock(client, seconds, kClockBlack);
+    // Here the digits stay in front of the picture.
+    form.Number.bringToFront();
     client.net.duties.ContinueClock.enable(client.services.loop.monotonicMs());
 }
 
@@ -185,6 +166,7 @@ void ClearLeftPlayer(Client& client, Position p, const std::string& name) {
 
 // Type 18. Byte 15: 1 accepted, 2 game start failed, other = verification failed.
 void OnLoginReply(Client& client, const Packet& packet) {
+    const LoginReply reply = LoginReply::decode(packet);
     client.TimerKeepAlive->setInterval(kKeepAliveIntervalMs);
     client.TimerKeepAlive->setEnabled(true);
     ResetTable(client);
@@ -196,9 +178,7 @@ void OnLoginReply(Client& client, const Packet& packet) {
     client.seating.NextHandWaitArmed = true;
     client.net.LoginPending = false;
 
-    const PacketReader reader(packet);
-    const std::uint8_t result = reader.u8(packet_offset::kSubCode);
-    if (result == kLoginAccepted) {
+    if (reply.result == LoginReply::kAccepted) {
         client.net.TableLive = true;
         NotifyLobby(client, kLobbyConnected);
         client.seating.AwayRetries = kLoginAwayRetries;
@@ -207,13 +187,10 @@ void OnLoginReply(Client& client, const Packet& packet) {
         AddSysmsg(client, 0, "连接服务器成功！");
         AddSysmsg(client, 1, kWelcomeLine);
         client.net.g_bCanRecon = true;
-        client.seating.TimedOutTurnTime = client.away.away
-                                              ? kAwayTimedOutTurnTime
-                                              : TimedOutTurnTimeFor(reader.u8(kTurnTimeOffset));
-        const std::string address =
-            reader.text(kWebAddressOffset, kWebAddressBytes, TextKind::Byte);
-        if (!address.empty()) {
-            client.scene.mainForm.WebBrowser1.setCaption(address);
+        client.seating.TimedOutTurnTime =
+            client.away.away ? kAwayTimedOutTurnTime : TimedOutTurnTimeFor(reply.turnSeconds);
+        if (!reply.webAddress.empty()) {
+            client.scene.mainForm.WebBrowser1.setCaption(reply.webAddress);
             client.scene.mainForm.WebBrowser1.setVisible(true);
         }
         return;
@@ -221,25 +198,26 @@ void OnLoginReply(Client& client, const Packet& packet) {
     NotifyLobby(client, kLobbyStartTable);
     ClearSysmsg(client, 0);
     AddSysmsg(client, 0,
-              result == kGameStartFailed ? "启动游戏失败，请重新在大厅就座后进入游戏！"
-                                         : "验证错误，请重新在大厅就座后进入游戏！");
+              reply.result == LoginReply::kGameStartFailed
+                  ? "启动游戏失败，请重新在大厅就座后进入游戏！"
+                  : "验证错误，请重新在大厅就座后进入游戏！");
     RestoreLobby(client);
     client.Terminate();
 }
 
 // Type 20: one player's description; the first one after the login names the local seat.
 void OnUserInfo(Client& client, const Packet& packet) {
+    const wire::UserInfo info = wire::UserInfo::decode(packet);
     StopShuffleWait(client);
     MainForm& form = client.scene.mainForm;
     form.WebBrowser2.setVisible(false);
     client.seating.LeaveAfterHand = false;
 
-    const PacketReader reader(packet);
-    const std::string name = PlayerName(packet);
+    const std::string name = info.seatName();
     ++client.seating.UserInfoCount;
     if (client.custom[kLocalPosition].seat == 0)
-        client.custom[kLocalPosition].seat = reader.seatFlag();
-    const SeatFlag seat = SeatFlagFromPacketByte(reader.u8(kSeatWordOffset));
+        client.custom[kLocalPosition].seat = info.receiverSeat;
+    const SeatFlag seat = SeatFlagFromPacketByte(info.describedSeat());
     const Position p = PositionOf(seat, client.ownSeat());
     const auto member = static_cast<std::size_t>(p);
     if (p == kLocalPosition)
@@ -259,10 +237,10 @@ void OnUserInfo(Client& client, const Packet& packet) {
             client.props.component->ClearUser(static_cast<std::int16_t>(p));
         client.custom[member].seat = seat;
     }
-    client.users[member] = ReadUserRecord(packet);
+    client.users[member] = ReadUserRecord(info);
     const int bracket = CoinBracket(client.users[member].Coins);
-    PluginGate(client, packet, p);
-    ShowPlayer(client, p, bracket, reader.u8(kReadyMarkOffset) == kReady);
+    PluginGate(client, info, p);
+    ShowPlayer(client, p, bracket, info.ready);
 
     if (client.seating.PlayedSinceLogin && SideReadyMarksShown(client)) {
         SetActionButtonPicture(client, kStartButton, kStartButtonReadyPicture);
@@ -283,13 +261,10 @@ void OnUserInfo(Client& client, const Packet& packet) {
 
 // Type 21: a player left the table.
 void OnPlayerLeft(Client& client, const Packet& packet) {
+    const wire::PlayerLeft left = wire::PlayerLeft::decode(packet);
     StopShuffleWait(client);
     client.scene.mainForm.WebBrowser2.setVisible(false);
-    Packet named = packet;
-    // Anti-cheat rooms disguise the name by one step in its first byte.
-    if (PacketReader(packet).u8(kAntiCheatOffset) == kAntiCheatRoom)
-        --named[kNameOffset];
-    const std::string name = PlayerName(named);
+    const std::string& name = left.name;
     if (!name.empty() && name == client.custom[kLocalPosition].name) {
         client.Terminate();
         return;
@@ -298,7 +273,7 @@ void OnPlayerLeft(Client& client, const Packet& packet) {
         if (client.custom[static_cast<std::size_t>(p)].name == name)
             ClearLeftPlayer(client, p, name);
     if (client.seating.NextHandWaitArmed)
-        StartNextHandWait(client, packet);
+        StartNextHandWait(client, left);
     if (!client.TimerKeepAlive->enabled())
         client.TimerKeepAlive->setEnabled(true);
     if (client.OldFormatLine) {
@@ -309,9 +284,10 @@ void OnPlayerLeft(Client& client, const Packet& packet) {
 
 // Type 23: a player pressed ready.
 void OnPlayerReady(Client& client, const Packet& packet) {
-    const std::string name = PlayerName(packet);
+    const wire::PlayerReady ready = wire::PlayerReady::decode(packet);
+    const std::string& name = ready.name;
     MainForm& form = client.scene.mainForm;
-    if (PacketReader(packet).u8(packet_offset::kSubCode) == kReady) {
+    if (ready.ready) {
         for (std::size_t p = 0; p < kPositionCount; ++p) {
             if (client.custom[p].name == name && !form.Nid[p].caption().empty()) {
                 form.OK[p].setVisible(true);

@@ -2,6 +2,7 @@
 #include "props/prop_component.h"
 #include "protocol/handlers.h"
 #include "records/settlement.h"
+#include "table/clock_digits.h"
 
 namespace quillon {
 namespace {
@@ -13,8 +14,7 @@ void ClearHandDisplay(Client& client) {
     MainForm& form = client.scene.mainForm;
     form.Ljfen2.setCaption("0");
     form.Ldfen2.setCaption("0");
-    form.Time_Img.setVisible(false);
-    form.Number.setVisible(false);
+    HideClock(client);
     for (std::size_t i = 0; i < form.img_DeFen.size(); ++i)
         if (form.img_DeFen[i].visible())
             form.img_DeFen[i].setVisible(false);
@@ -24,7 +24,7 @@ void ClearHandDisplay(Client& client) {
 }
 
 // The plug-in shows its own end of hand before the panel; the pump releases the message.
-void HoldForPlugin(Client& client, const Packet& packet) {
+void HoldForPlugin(Client& client, const wire::HandResult& result) {
     SettlementState& state = client.settlement;
     state.PluginResultCount = 0;
     state.shutdownMarker = PluginShutdownMarker::SettlementHeld;
@@ -32,13 +32,14 @@ void HoldForPlugin(Client& client, const Packet& packet) {
     state.propLines = {};
     state.propAdjustment = {};
     client.props.component->InitShowEnd();
-    state.HeldSettlement = packet;
+    state.HeldSettlement = result;
 }
 
 } // namespace
 
 // Type 9, four per hand: one settlement each.
 void OnHandResult(Client& client, const Packet& packet) {
+    const wire::HandResult result = wire::HandResult::decode(packet);
     NetState& net = client.net;
     if (!net.HoldPlayerLeft) {
         // Until the next deal departures wait in the ring and the special prop packets are
@@ -53,11 +54,11 @@ void OnHandResult(Client& client, const Packet& packet) {
     client.play.localTurn = false;
 
     if (!client.props.active()) {
-        OnSettlement(client, packet);
+        OnSettlement(client, result);
     } else if (client.settlement.PluginResultCount++ > kLastBeforeHeld) {
-        HoldForPlugin(client, packet);
+        HoldForPlugin(client, result);
     } else {
-        OnSettlement(client, packet);
+        OnSettlement(client, result);
     }
     client.seating.SeatedCount = 0;
 }

@@ -20,8 +20,6 @@ struct SeatingState {
     std::array<std::string, 4> names;
     // Set by the notice window's Cancel and the server notice: the next start leaves instead.
     bool LeaveAfterHand = false;
-    // The table seats players at random before each hand.
-    bool randomSeating = false;
 };
 
 // The boss key's away state.

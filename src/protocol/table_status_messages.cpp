@@ -1,3 +1,4 @@
+#include "wire/table_status_messages.h"
 #include "app/client.h"
 #include "app/leave_table.h"
 #include "lobby/lobby.h"
@@ -13,15 +14,11 @@
 namespace quillon {
 namespace {
 
-constexpr std::uint8_t kReconnectAccepted = 1;
+using wire::TableStatus;
+
 constexpr int kConnectionState = 3;
-constexpr std::uint8_t kWaitingForHand = 0;
-constexpr std::uint8_t kLackOfCoins = 3;
-constexpr std::size_t kDetailOffset = 11;
-constexpr std::size_t kAnimationOffset = 13;
 constexpr SeatFlag kLastSeat = 8;
 constexpr int kNoticeSleepMs = 2000;
-constexpr std::size_t kNoticeBytes = 200;
 
 void ShowNotice(Client& client, const std::string& text) {
     OtherExitForm& notice = client.scene.frmOtherExit;
@@ -116,28 +113,23 @@ void PlayerLacksCoins(Client& client, Position p, bool mayChangeRoom) {
 
 } // namespace
 
-// Type 16. Byte 6: seats lacking coins; byte 11: random seating, or the seats that may change
-// room; byte 13: show the waiting animation; byte 15: 0 waiting for the hand, 1 and 2 waiting
-// over, 3 or more = players lacking coins.
+// Type 16: waiting for the hand, waiting over, or players lacking coins.
 void OnTableStatus(Client& client, const Packet& packet) {
-    const PacketReader in(packet);
-    const std::uint8_t status = in.u8(packet_offset::kSubCode);
-    if (status == kWaitingForHand) {
+    const TableStatus table = TableStatus::decode(packet);
+    if (table.status == TableStatus::kWaitingForHand) {
         if (client.seating.NextHandWaitArmed && !client.OldFormatLine) {
             client.seating.NextHandWaitArmed = false;
-            if (in.u8(kDetailOffset) == 1)
-                client.seating.randomSeating = true;
-            ShowShuffleWait(client, in.u8(kAnimationOffset) == 1);
+            ShowShuffleWait(client, table.showAnimation);
         }
-    } else if (status < kLackOfCoins) {
+    } else if (table.status < TableStatus::kLackOfCoins) {
         client.scene.mainForm.WebBrowser2.setVisible(false);
     } else {
         client.scene.mainForm.WebBrowser2.setVisible(false);
         StopShuffleWait(client);
         for (SeatFlag seat = 1; seat <= kLastSeat && !client.terminated(); seat <<= 1)
-            if (in.u8(packet_offset::kSeat) & seat)
+            if (table.seats & seat)
                 PlayerLacksCoins(client, PositionOf(seat, client.ownSeat()),
-                                 (in.u8(kDetailOffset) & client.ownSeat()) != 0);
+                                 (table.mayChangeRoom & client.ownSeat()) != 0);
     }
     if (client.OldFormatLine && !client.terminated()) {
         client.services.dialogs.messageBox("有用户退出，旁观结束！", client.applicationTitle());
@@ -145,25 +137,24 @@ void OnTableStatus(Client& client, const Packet& packet) {
     }
 }
 
-// Type 22. Bytes 16..215: the notice text.
+// Type 22: a notice, after which the client leaves the table.
 void OnServerNotice(Client& client, const Packet& packet) {
+    const wire::ServerNotice notice = wire::ServerNotice::decode(packet);
     client.net.HandInProgress = false;
     if (!client.away.AwayNoPopups)
         client.scene.Hero.setVisible(true);
     client.services.loop.sleep(kNoticeSleepMs);
-    const std::string text =
-        PacketReader(packet).text(packet_offset::kBody, kNoticeBytes, TextKind::Mixed);
     ShutDownPluginOrDefer(client);
-    ShowNotice(client, text);
+    ShowNotice(client, notice.text);
     StopBetweenHands(client);
     client.seating.LeaveAfterHand = true;
     LeaveTable(client);
     DropTable(client);
 }
 
-// Type 29. Byte 15: 1 = the seat is ours again.
+// Type 29: whether the seat is ours again.
 void OnReconnectReply(Client& client, const Packet& packet) {
-    if (PacketReader(packet).u8(packet_offset::kSubCode) == kReconnectAccepted) {
+    if (wire::ReconnectReply::decode(packet).accepted) {
         client.net.TableLive = true;
         client.net.Reconnected = true;
         ClearSysmsg(client, 0);

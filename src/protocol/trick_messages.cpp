@@ -1,44 +1,37 @@
 #include "actions/turn_clock.h"
 #include "app/client.h"
 #include "protocol/handlers.h"
-#include "protocol/play_notice.h"
 #include "table/card_picture.h"
+#include "table/card_row.h"
+#include "table/clock_digits.h"
+#include "table/finish_marks.h"
 #include "table/hand_fans.h"
 #include "table/layout_scale.h"
-#include "table/picture_loader.h"
 #include "table/trick_display.h"
 #include "table/turn_clock.h"
-
-#include <cmath>
+#include "wire/play_notice.h"
 
 namespace quillon {
 namespace {
 
-using namespace play_notice;
+using wire::PlayNotice;
 
 constexpr int kTrickEndWaitMs = 2000;
 constexpr int kPlayedCardWidth = 80;
 constexpr int kPlayedCardHeight = 108;
 constexpr int kTopPositionSmallDrop = 20;
-constexpr double kRowCardWidth = 90.0;
-constexpr double kRowBase = 0.39;
-constexpr double kRowPerCard = 0.11;
-constexpr double kShownStrip = 0.22;
 constexpr int kFanShift = 15;
 constexpr int kFewCards = 5;
-constexpr int kFinishMarks = 3;
 constexpr int kPicturesPerSuit = 16;
+constexpr int kRankShift = 8;
+constexpr CardCode kByteMask = 0xFF;
+constexpr CardCode kSuitMask = 0x0F;
 constexpr int kPointCardTop = 616;
 constexpr int kPointCardTopWithPlugin = 536;
 constexpr int kPointCardStep = 15;
 constexpr int kDefaultTurnSeconds = 20;
 constexpr int kShortestTurn = 2;
 constexpr int kAwayTurnSeconds = 1;
-constexpr std::uint32_t kGreen = 0x00FF00;
-
-bool TrickEnds(std::uint8_t state) {
-    return state == kTrickComplete || state == kLastTrick;
-}
 
 void HideControls(ControlArray<MainForm::kCardSlots>& images,
                   const std::array<int, kTrickPictureEntries>& indexes, int count) {
@@ -56,19 +49,6 @@ void RetireStep(Client& client, Position position) {
     HideControls(images, client.table.PreviousTrickPictures[p], client.play.previousCount[p]);
     client.table.PreviousTrickPictures[p] = client.table.CurrentTrickPictures[p];
     client.play.previousCount[p] = client.play.currentCount[p];
-}
-
-void GiveFinishMark(Client& client, Position position) {
-    PlayState& play = client.play;
-    if (play.finishMarks >= kFinishMarks)
-        return;
-    Control& mark = client.scene.mainForm.first[static_cast<std::size_t>(position)];
-    LoadPictureResource(
-        client.table.pictures.finishingMarks[static_cast<std::size_t>(play.finishMarks)],
-        kGifResource, mark);
-    mark.setVisible(true);
-    mark.bringToFront();
-    ++play.finishMarks;
 }
 
 void UpdateFan(Client& client, Position position, int played) {
@@ -116,13 +96,7 @@ void ShowTurnTime(Client& client, std::uint8_t seconds) {
     time = seconds < kShortestTurn ? kDefaultTurnSeconds : seconds;
     if (client.away.away)
         time = kAwayTurnSeconds;
-    MainForm& form = client.scene.mainForm;
-    form.Number.setCaption(std::to_string(time));
-    form.Number.setForeColor(kGreen);
-    for (Control* control : {&form.Number, &form.Time_Img}) {
-        control->setVisible(true);
-        control->bringToFront();
-    }
+    ShowClock(client, time, kClockGreen);
 }
 
 void ShowOperationButtons(Client& client, std::uint8_t state) {
@@ -132,31 +106,29 @@ void ShowOperationButtons(Client& client, std::uint8_t state) {
         form.Operation[i].bringToFront();
         form.Operation[i].setVisible(true);
     }
-    client.play.MustLead = state == kTrickComplete;
+    client.play.MustLead = state == PlayNotice::kTrickComplete;
 }
 
-void UpdateFollowing(Client& client, std::uint8_t state) {
-    if (state == kTrickGoesOn)
+void UpdateFollowing(Client& client, const PlayNotice& notice) {
+    if (notice.trickState == PlayNotice::kTrickGoesOn)
         client.rules.Following = true;
-    else if (TrickEnds(state) || state == kNoTrickOpen)
+    else if (notice.trickEnds() || notice.trickState == PlayNotice::kNoTrickOpen)
         client.rules.Following = false;
 }
 
-} // namespace
-
-void ShowPlayedCards(Client& client, const Packet& packet) {
-    const PacketReader in(packet);
+// Shows another player's play and keeps the trick records.
+void ShowPlayedCards(Client& client, const PlayNotice& notice) {
     MainForm& form = client.scene.mainForm;
     for (std::size_t p = 1; p < kPositionCount; ++p)
         form.Speak[p].setVisible(false);
-    const Position q = PositionOf(in.seatFlag(), client.ownSeat());
-    const CardCode led = in.i32le(kCards);
+    const Position q = PositionOf(notice.player, client.ownSeat());
+    const CardCode led = notice.cards[0];
     if (q == client.rules.TrickLeader) {
         client.rules.LedCard = led;
         if (q == client.rules.HundredBidder)
             client.rules.HundredFiveLed = IsFiveOfDiamonds(led);
     }
-    UpdateFollowing(client, in.u8(kTrickState));
+    UpdateFollowing(client, notice);
     form.Bank.bringToFront();
     // The local player's cards went onto the table when the play was sent.
     if (q == kLocalPosition)
@@ -165,21 +137,20 @@ void ShowPlayedCards(Client& client, const Packet& packet) {
     PlayState& play = client.play;
     const auto slot = static_cast<std::size_t>(q);
     RetireStep(client, q);
-    const int m = in.u8(kCardCount);
+    const int m = notice.cardCount;
     if (play.LastPlayer >= 0 && play.LastPlayer != q)
         form.Speak[static_cast<std::size_t>(play.LastPlayer)].setVisible(false);
     play.LastPlayer = q;
 
     auto& images = form.cardImages(q);
-    const double s = client.table.LayoutScaleX;
     const double w = images[0].width();
     const PositionRecord& record = client.custom[slot];
     const int k = play.nextControl[slot];
     int shown = 0;
     for (int i = 0; i < m && k + i < kPlayedCardControls; ++i, ++shown) {
-        const std::size_t at = kCards + kCardStride * static_cast<std::size_t>(i);
-        const int rank = in.u8(at + 1);
-        const int suit = in.u8(at) & 0x0F;
+        const CardCode card = notice.cards[static_cast<std::size_t>(i)];
+        const int rank = card >> kRankShift & kByteMask;
+        const int suit = card & kSuitMask;
         const int control = k + i;
         play.playedCards[slot][static_cast<std::size_t>(control)] = rank * 256 + suit;
         client.table.CurrentTrickPictures[slot][static_cast<std::size_t>(i)] = control;
@@ -188,10 +159,8 @@ void ShowPlayedCards(Client& client, const Packet& packet) {
         Control& image = images[static_cast<std::size_t>(control)];
         image.setSize(ScaleX(client, kPlayedCardWidth), ScaleY(client, kPlayedCardHeight));
         image.setStretch(true);
-        const bool dropTop = q == 2 && s < 1.0;
-        const double left = record.PlaySpotX - (kRowBase + kRowPerCard * m) * kRowCardWidth * s +
-                            kShownStrip * i * w * s;
-        image.move(static_cast<int>(std::nearbyint(left)),
+        const bool dropTop = q == 2 && client.table.LayoutScaleX < 1.0;
+        image.move(PlacePlayedRow(client, record.PlaySpotX, m, i, w),
                    record.PlaySpotY + (dropTop ? kTopPositionSmallDrop : 0));
         image.setVisible(true);
         image.bringToFront();
@@ -203,9 +172,11 @@ void ShowPlayedCards(Client& client, const Packet& packet) {
     UpdateFan(client, q, m);
 }
 
+} // namespace
+
 // Type 6: a player's card, the next player, points won.
 void OnPlayNotice(Client& client, const Packet& packet) {
-    const PacketReader in(packet);
+    const PlayNotice notice = PlayNotice::decode(packet);
     Scene& scene = client.scene;
     MainForm& form = scene.mainForm;
     PlayState& play = client.play;
@@ -221,18 +192,19 @@ void OnPlayNotice(Client& client, const Packet& packet) {
 
     for (CardCode& entry : play.TrickCards) {
         if (entry == 0) {
-            entry = in.i32le(kCards);
+            entry = notice.cards[0];
             break;
         }
     }
-    const std::uint8_t state = in.u8(kTrickState);
-    const bool cardShown = in.u8(kCardCount) != 0;
+    const std::uint8_t state = notice.trickState;
+    const bool trickEnds = notice.trickEnds();
+    const bool cardShown = notice.cardCount != 0;
     if (cardShown)
-        ShowPlayedCards(client, packet);
+        ShowPlayedCards(client, notice);
 
-    const SeatFlag next = SeatFlagFromPacketByte(in.u8(kNext));
+    const SeatFlag next = SeatFlagFromPacketByte(notice.next);
     const Position n = PositionOf(next, client.ownSeat());
-    if (TrickEnds(state)) {
+    if (trickEnds) {
         KeepPreviousTrick(client);
         rules.TrickWinner = n;
         // Everyone gets a moment to see the whole trick; the wait keeps processing input.
@@ -249,17 +221,17 @@ void OnPlayNotice(Client& client, const Packet& packet) {
         RetireStep(client, kLocalPosition);
         HideControls(form.cardImage0, client.table.PreviousTrickPictures[kLocalPosition],
                      play.previousCount[kLocalPosition]);
-        if (TrickEnds(state))
+        if (trickEnds)
             rules.Following = false;
-        else if (state == kTrickGoesOn)
+        else if (state == PlayNotice::kTrickGoesOn)
             rules.Following = true;
-        if (state < kLastTrick)
+        if (state < PlayNotice::kLastTrick)
             ShowOperationButtons(client, state);
     }
 
     play.localTurn = false;
     // The first lead of a hand opens a trick as well, so its leader is the trick's leader.
-    if (state == kTrickComplete || state == kNoTrickOpen)
+    if (state == PlayNotice::kTrickComplete || state == PlayNotice::kNoTrickOpen)
         rules.TrickLeader = n;
     PlaceClock(client, n);
     if (n == kLocalPosition) {
@@ -269,20 +241,20 @@ void OnPlayNotice(Client& client, const Packet& packet) {
     }
     StartTurnClock(client);
 
-    if (TrickEnds(state) && in.u8(kDefendersGain) == 1)
+    if (trickEnds && notice.defendersGain == 1)
         ShowPointCards(client);
-    if (TrickEnds(state))
+    if (trickEnds)
         play.TrickCards = {};
-    if (localNext && state < kLastTrick)
+    if (localNext && state < PlayNotice::kLastTrick)
         ShowOperationButtons(client, state);
-    if (TrickEnds(state) && in.u8(kDefendersGain) != 0) {
-        form.Ldfen2.setCaption(std::to_string(in.u8(kDefenderPoints)));
-        client.table.DefenderPoints = in.u8(kDefenderPoints);
+    if (trickEnds && notice.defendersGain != 0) {
+        form.Ldfen2.setCaption(std::to_string(notice.defenderPoints));
+        client.table.DefenderPoints = notice.defenderPoints;
     }
-    if (state == kLastTrick)
+    if (state == PlayNotice::kLastTrick)
         form.Ima_ZHS1.setVisible(false);
-    ShowTurnTime(client, in.u8(kTurnSeconds));
-    if (TrickEnds(state) || state == kNoTrickOpen)
+    ShowTurnTime(client, notice.turnSeconds);
+    if (trickEnds || state == PlayNotice::kNoTrickOpen)
         rules.Following = false;
 }
 

@@ -2,32 +2,29 @@
 
 namespace quillon {
 
-UserRecord ReadUserRecord(const Packet& packet) {
-    const PacketReader in(packet);
+UserRecord ReadUserRecord(const wire::UserInfo& info) {
     UserRecord r;
-    r.UserName = in.text(16, 32, TextKind::Mixed);
-    r.Figure = in.text(48, 16, TextKind::Byte);
-    if (r.Figure.empty())
-        r.Figure = "m1";
-    r.UserByte = in.u8(64);
-    r.UserTitle = in.text(72, 8, TextKind::Pair);
-    r.UserNumber1 = in.u64le(80);
-    r.UserNumber2 = in.u64le(88);
-    r.Coins = in.u64le(96);
-    r.UserNumber3 = in.u64le(104);
-    r.LevelTitle = in.text(112, 16, TextKind::Pair);
-    r.UserNumber4 = in.u64le(128);
-    r.UserNumber5 = in.u64le(136);
-    r.UserNumber6 = in.u64le(144);
-    r.UserCount1 = in.i32le(152);
-    r.UserCount2 = in.i32le(156);
-    r.UserCount3 = in.i32le(160);
-    r.UserCount4 = in.i32le(164);
-    r.AccountKey = in.text(168, 16, TextKind::Byte);
-    r.Tag = in.text(184, 24, TextKind::Pair);
-    r.UserText1 = in.text(210, 8, TextKind::Byte);
-    r.UserText2 = in.text(218, 8, TextKind::Byte);
-    r.SeatWord = in.u64le(226);
+    r.UserName = info.userName;
+    r.Figure = info.figure.empty() ? "m1" : info.figure;
+    r.UserByte = info.userByte;
+    r.UserTitle = info.userTitle;
+    r.UserNumber1 = info.userNumber1;
+    r.UserNumber2 = info.userNumber2;
+    r.Coins = info.coins;
+    r.UserNumber3 = info.userNumber3;
+    r.LevelTitle = info.levelTitle;
+    r.UserNumber4 = info.userNumber4;
+    r.UserNumber5 = info.userNumber5;
+    r.UserNumber6 = info.userNumber6;
+    r.UserCount1 = info.userCount1;
+    r.UserCount2 = info.userCount2;
+    r.UserCount3 = info.userCount3;
+    r.UserCount4 = info.userCount4;
+    r.AccountKey = info.accountKey;
+    r.Tag = info.tag;
+    r.UserText1 = info.userText1;
+    r.UserText2 = info.userText2;
+    r.SeatWord = info.seatWord;
     return r;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/packet.h"
+#include "wire/entry_messages.h"
 
 #include <cstdint>
 #include <string>
@@ -32,7 +32,7 @@ struct UserRecord {
     double SeatWord = 0;
 };
 
-// Reads every field of a UserInfo packet; an empty Figure becomes "m1".
-UserRecord ReadUserRecord(const Packet& packet);
+// Keeps every field of a UserInfo message; an empty Figure becomes "m1".
+UserRecord ReadUserRecord(const wire::UserInfo& info);
 
 } // namespace quillon

@@ -1,7 +1,6 @@
 #include "records/score_panel.h"
 
 #include "app/client.h"
-#include "records/settlement_message.h"
 #include "table/show_hand.h"
 
 #include <algorithm>
@@ -14,7 +13,7 @@
 namespace quillon {
 namespace {
 
-using namespace settlement_message;
+using wire::HandResult;
 
 constexpr const char* kDivider = "-----------";
 constexpr int kBidFloor = 50;
@@ -66,18 +65,17 @@ int AddPropLines(Control& column, const std::string& lines) {
     return count;
 }
 
-void RevealRemainingCards(Client& client, Position p, const PacketReader& in) {
+void RevealRemainingCards(Client& client, Position p, const HandResult& in) {
     PositionRecord& record = client.custom[static_cast<std::size_t>(p)];
-    const int count = std::min<int>(in.u8(kCardCount), kHandSlots);
+    const int count = std::min<int>(in.cardCount, kHandSlots);
     record.count = static_cast<std::int16_t>(count);
     for (int i = 0; i < count; ++i)
-        record.slots[static_cast<std::size_t>(i)] =
-            CardSlot{.code = in.i32le(kCards + kCardStride * static_cast<std::size_t>(i)),
-                     .picture = static_cast<std::int16_t>(i)};
+        record.slots[static_cast<std::size_t>(i)] = CardSlot{
+            .code = in.cards[static_cast<std::size_t>(i)], .picture = static_cast<std::int16_t>(i)};
     ShowHand(client, p, count);
 }
 
-void AddHandFigures(Client& client, Control& column, const PacketReader& in) {
+void AddHandFigures(Client& client, Control& column, const HandResult& in) {
     const int bid = client.rules.HighestBid;
     const int points = client.table.DefenderPoints;
     column.addItem("庄家叫分：" + std::to_string(bid));
@@ -88,24 +86,24 @@ void AddHandFigures(Client& client, Control& column, const PacketReader& in) {
     column.addItem("闲家得分：" + std::to_string(points));
     column.addItem("");
     column.addItem(kDivider);
-    if (in.u8(kBottomCaptured) == 1)
+    if (in.bottomCaptured)
         column.addItem("抠底");
     if (points == 0)
         column.addItem("大光");
-    if (in.u8(kMultiplier) != 0)
-        column.addItem("番数：" + std::to_string(in.u8(kMultiplier)));
+    if (in.multiplier != 0)
+        column.addItem("番数：" + std::to_string(in.multiplier));
     column.addItem(kDivider);
 }
 
-void AddHandScore(Client& client, Control& column, const PacketReader& in, Position p) {
-    const double score = in.u64le(kHandScore);
+void AddHandScore(Client& client, Control& column, const HandResult& in, Position p) {
+    const double score = in.handScore;
     SettlementState& state = client.settlement;
-    if (in.u8(kResult) == kWon) {
+    if (in.result == HandResult::kWon) {
         column.addItem("总分：" + Amount(score) + "金币");
         if (state.HandsPlayed < kMarkedHands)
             state.wonHands[static_cast<std::size_t>(p)]
                           [static_cast<std::size_t>(state.HandsPlayed + 1)] = true;
-    } else if (in.u8(kResult) == kLost) {
+    } else if (in.result == HandResult::kLost) {
         column.addItem((score != 0 ? "总分：- " : "总分： ") + Amount(score) + "金币");
     }
     column.addItem(kDivider);
@@ -121,12 +119,12 @@ void AddHeroScore(Client& client, std::size_t slot, const std::string& score, do
 }
 
 // Returns the final score as the player's coins move by it (negative for a loss).
-double AddFinalScore(Client& client, Position p, const PacketReader& in, const std::string& text,
+double AddFinalScore(Client& client, Position p, const HandResult& in, const std::string& text,
                      double propAdjustment) {
     Control& column = Column(client, p);
     const auto slot = static_cast<std::size_t>(p);
-    const bool won = in.u8(kResult) == kWon;
-    const double raw = in.u64le(kFinalScore);
+    const bool won = in.result == HandResult::kWon;
+    const double raw = in.finalScore;
     double f = (won ? raw : -raw) + propAdjustment;
     if (won) {
         column.addItem("");
@@ -147,24 +145,25 @@ double AddFinalScore(Client& client, Position p, const PacketReader& in, const s
     return -f;
 }
 
-void UpdatePlayer(Client& client, Position p, const PacketReader& in, double change) {
+void UpdatePlayer(Client& client, Position p, const HandResult& in, double change) {
     const auto slot = static_cast<std::size_t>(p);
     UserRecord& user = client.users[slot];
-    if (in.u8(kResult) == kWon) {
+    if (in.result == HandResult::kWon) {
         ++user.UserCount3;
         user.Coins += change;
-    } else if (in.u8(kResult) == kLost) {
+    } else if (in.result == HandResult::kLost) {
         ++user.UserCount4;
         user.Coins += change;
     }
     user.Coins = std::max(0.0, user.Coins);
     MainForm& form = client.scene.mainForm;
-    const std::string level = LevelName(in.u8(kLevel));
+    const std::string level = LevelName(in.level);
     if (!level.empty()) {
         form.Level[slot].setCaption(level);
         form.Level[slot].bringToFront();
     }
-    form.Cash[slot].setCaption(Amount(user.Coins) + (in.u8(kCurrency) == kCoins ? "金币" : "金条"));
+    form.Cash[slot].setCaption(Amount(user.Coins) +
+                               (in.currency == HandResult::kCoins ? "金币" : "金条"));
 }
 
 } // namespace
@@ -208,10 +207,9 @@ std::array<double, 4> AddColumnHeads(Client& client, std::int32_t baseStake) {
     return adjustments;
 }
 
-void AddPlayerColumn(Client& client, const Packet& message, const std::string& text,
+void AddPlayerColumn(Client& client, const HandResult& in, const std::string& text,
                      double propAdjustment) {
-    const PacketReader in(message);
-    const Position p = PositionOf(in.seatFlag(), client.ownSeat());
+    const Position p = PositionOf(in.seat, client.ownSeat());
     if (p != kLocalPosition)
         RevealRemainingCards(client, p, in);
     Control& column = Column(client, p);

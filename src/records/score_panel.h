@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/packet.h"
+#include "wire/hand_result.h"
 
 #include <array>
 #include <string>
@@ -21,7 +21,7 @@ std::string Amount(double value);
 // so the columns stay level. Returns each position's prop adjustment, which it takes over.
 std::array<double, 4> AddColumnHeads(Client& client, std::int32_t baseStake);
 // One player's settlement: the hand's figures, scores, totals, coins, level and balance.
-void AddPlayerColumn(Client& client, const Packet& message, const std::string& text,
+void AddPlayerColumn(Client& client, const wire::HandResult& message, const std::string& text,
                      double propAdjustment);
 
 } // namespace quillon

@@ -1,11 +1,10 @@
 #include "records/settlement.h"
 
 #include "app/client.h"
-#include "platform/codepage.h"
 #include "props/prop_component.h"
 #include "protocol/sysmsg.h"
 #include "records/score_panel.h"
-#include "records/settlement_message.h"
+#include "table/clock_digits.h"
 #include "table/hand_record.h"
 #include "table/picture_loader.h"
 
@@ -16,29 +15,9 @@
 namespace quillon {
 namespace {
 
-using namespace settlement_message;
-
 constexpr int kAwayContinueSeconds = 1;
 constexpr int kHandNumberWidth = 12;
 constexpr int kScoresReady = 1;
-constexpr std::uint32_t kGreen = 0x00FF00;
-
-std::string Trim(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// The winners' line: zero bytes stand for blanks.
-std::string SettlementText(const Packet& message) {
-    std::string bytes;
-    for (std::size_t i = 0; i < kTextBytes; ++i) {
-        const std::uint8_t byte = message[kText + i];
-        bytes.push_back(byte == 0 ? ' ' : static_cast<char>(byte));
-    }
-    return Trim(codepage::ToUtf8(bytes));
-}
 
 void PreparePanel(Client& client) {
     ScoreForm& board = client.scene.score;
@@ -84,13 +63,7 @@ void StartContinueCountdown(Client& client) {
     client.table.TurnTime = static_cast<std::int16_t>(
         client.away.AwayNoPopups ? kAwayContinueSeconds : kContinueSeconds);
     client.net.duties.ContinueClock.enable(client.services.loop.monotonicMs());
-    MainForm& form = client.scene.mainForm;
-    form.Number.setCaption(std::to_string(client.table.TurnTime));
-    form.Number.setForeColor(kGreen);
-    for (Control* control : {&form.Number, &form.Time_Img}) {
-        control->setVisible(true);
-        control->bringToFront();
-    }
+    ShowClock(client, client.table.TurnTime, kClockGreen);
 }
 
 void ShutDownPluginIfDeferred(Client& client) {
@@ -113,7 +86,7 @@ void ReleaseToPanel(Client& client, bool showNext) {
 
 } // namespace
 
-void OnSettlement(Client& client, const Packet& message) {
+void OnSettlement(Client& client, const wire::HandResult& message) {
     SettlementState& state = client.settlement;
     if (state.collectedCount < 0 || state.collectedCount >= kSettlementMessages)
         state.collectedCount = 0;
@@ -122,13 +95,11 @@ void OnSettlement(Client& client, const Packet& message) {
         return;
 
     PreparePanel(client);
-    const Packet& fourth = state.collected[kSettlementMessages - 1];
-    const std::string text = SettlementText(fourth);
-    const std::int32_t baseStake = PacketReader(fourth).i32be(kBaseStake);
-    const auto adjustments = AddColumnHeads(client, baseStake);
-    for (const Packet& collected : state.collected) {
-        const Position p = PositionOf(PacketReader(collected).seatFlag(), client.ownSeat());
-        AddPlayerColumn(client, collected, text, adjustments[static_cast<std::size_t>(p)]);
+    const wire::HandResult& fourth = state.collected[kSettlementMessages - 1];
+    const auto adjustments = AddColumnHeads(client, fourth.baseStake);
+    for (const wire::HandResult& collected : state.collected) {
+        const Position p = PositionOf(collected.seat, client.ownSeat());
+        AddPlayerColumn(client, collected, fourth.text, adjustments[static_cast<std::size_t>(p)]);
     }
     CountHand(client);
     OpenPanel(client);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/packet.h"
+#include "wire/hand_result.h"
 
 namespace quillon {
 
@@ -11,7 +11,7 @@ inline constexpr int kContinueSeconds = 15;
 
 // Collects the hand's settlement messages; the fourth fills and opens the score panel and
 // starts the countdown to the next hand.
-void OnSettlement(Client& client, const Packet& message);
+void OnSettlement(Client& client, const wire::HandResult& message);
 // The pump's hand-off of a settlement message held back for the prop plug-in.
 void ReleaseHeldSettlement(Client& client);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/packet.h"
 #include "rules/seat.h"
+#include "wire/hand_result.h"
 
 #include <array>
 #include <cstdint>
@@ -22,12 +22,12 @@ enum class PluginShutdownMarker : std::int16_t {
 
 // The four settlement messages of a hand and what the score panel keeps across hands.
 struct SettlementState {
-    std::array<Packet, kSettlementMessages> collected{};
+    std::array<wire::HandResult, kSettlementMessages> collected{};
     int collectedCount = 0;
 
     // The fourth message kept back while the prop plug-in shows its end of hand.
     std::int16_t PluginResultCount = 0;
-    Packet HeldSettlement{};
+    wire::HandResult HeldSettlement{};
     bool settlementHeld = false;
     PluginShutdownMarker shutdownMarker = PluginShutdownMarker::None;
     // Set by the table status when the plug-in is to close once the hand is settled.

@@ -51,6 +51,10 @@ int PlaceRow(const Client& client, int centre, int count, int index, double widt
                  index * kShownStrip * width);
 }
 
+int PlacePlayedRow(const Client& client, int centre, int count, int index, double width) {
+    return PlaceRow(client, centre, count, index, Scale(client) * width);
+}
+
 void LayOutDealtHand(Client& client) {
     const double s = Scale(client);
     const double width = client.scene.mainForm.cardImage0[0].width();

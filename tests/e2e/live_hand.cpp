@@ -104,9 +104,3 @@ TEST_F(LiveHand, ClickingPlayerFinishesWithTheLoggedSettlement) {
 
 } // namespace
 } // namespace quillon::e2e
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -39,9 +39,3 @@ TEST_F(LiveTable, ReconnectsMidHandAndFinishesInItsSeat) {
 
 } // namespace
 } // namespace quillon::e2e
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,6 +1,6 @@
 #include "e2e/live_table.h"
-#include "protocol/message_type.h"
 #include "support/hand_check.h"
+#include "wire/message_type.h"
 
 #include <QRegularExpression>
 
@@ -123,9 +123,3 @@ TEST_F(LiveSeating, BankerWhoBidsAHundredIsCarriedThroughTrumpAndBurial) {
 
 } // namespace
 } // namespace quillon::e2e
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-
 namespace quillon {
 namespace {
 
@@ -33,9 +31,3 @@ TEST(PluginHost, RefusesOtherClassesAndMissingFiles) {
 
 } // namespace
 } // namespace quillon
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

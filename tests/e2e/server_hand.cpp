@@ -2,10 +2,12 @@
 // one of them drops mid-hand and comes back with its token.
 #include "engine/engine.h"
 #include "net/tcp_front.h"
-#include "protocol/message_type.h"
 #include "rules/trick_winner.h"
+#include "wire/client_actions.h"
+#include "wire/deal_messages.h"
+#include "wire/login_messages.h"
+#include "wire/message_type.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -48,23 +50,15 @@ public:
         write(first);
     }
 
-    void login() {
-        Packet packet = MakePacket(message::Login, 0);
-        packet[14] = 1;
-        std::memcpy(packet.data() + 16, m_name.data(), m_name.size());
-        std::memcpy(packet.data() + 32, "secret", 6);
-        open(packet);
-    }
+    void login() { open(wire::Login{.account = m_name, .password = "secret"}.encode()); }
 
     void dropAndReconnect() {
         m_socket->abort();
         m_socket.release()->deleteLater();
         m_holdOthers = true;
         m_reconnecting = true;
-        Packet packet = MakePacket(message::Reconnect, 0);
-        std::memcpy(packet.data() + 16, m_name.data(), m_name.size());
-        PutI32le(packet, 268, m_token);
-        open(packet);
+        open(wire::Reconnect{.login = {.account = m_name, .password = {}}, .token = m_token}
+                 .encode());
     }
 
     // Actions held while another client is away, so that its seat is not played by a bot.
@@ -110,9 +104,7 @@ private:
         switch (in.type()) {
         case message::LoginReply: {
             EXPECT_EQ(in.u8(15), 1);
-            Packet ready = MakePacket(message::ReadyOrLeave, 0);
-            ready[15] = 1;
-            act(ready);
+            act(wire::ReadyOrLeave{.seat = 0, .choice = wire::ReadyOrLeave::kReady}.encode());
             break;
         }
         case message::UserInfo:
@@ -169,15 +161,15 @@ private:
         if (in.seatFlag() != m_flag) {
             return;
         }
-        Packet answer = MakePacket(message::BidAction, m_flag);
-        answer[12] = 2;
+        wire::BidStep answer{.seat = m_flag,
+                             .answer = wire::BidStep::kPassed,
+                             .step = wire::BidStep::kAnswered,
+                             .bid = 0};
         if (m_table.highest == 0) {
-            answer[11] = 2;
-            answer[15] = static_cast<std::uint8_t>(55 + 5 * m_table.passesBeforeBid);
-        } else {
-            answer[11] = 1;
+            answer.answer = wire::BidStep::kBidMade;
+            answer.bid = static_cast<std::uint8_t>(55 + 5 * m_table.passesBeforeBid);
         }
-        act(answer);
+        act(answer.encode());
     }
 
     void onBanker(const PacketReader& in) {
@@ -192,15 +184,12 @@ private:
         for (std::size_t i = 0; i < 6; ++i) {
             m_hand.push_back(in.i32le(16 + 4 * i));
         }
-        Packet bury = MakePacket(message::BuryAction, m_flag);
-        bury[11] = kSpades;
-        bury[15] = 2;
-        bury[17] = 6;
+        wire::BuryAction bury{.seat = m_flag, .trump = kSpades, .cardIds = {}};
         for (std::size_t i = 0; i < 6; ++i) {
-            bury[20 + i] = CardIdOf(m_hand[i]);
+            bury.cardIds.push_back(CardIdOf(m_hand[i]));
         }
         m_hand.erase(m_hand.begin(), m_hand.begin() + 6);
-        act(bury);
+        act(bury.encode());
     }
 
     void onPlay(const PacketReader& in) {
@@ -242,11 +231,7 @@ private:
         for (const CardCode card : m_hand) {
             HandRules copy = rules;
             if (IsLegalFollow(m_hand, card, led, copy, m_trick.empty())) {
-                Packet play = MakePacket(message::PlayAction, m_flag);
-                play[15] = 2;
-                play[17] = 1;
-                play[20] = CardIdOf(card);
-                act(play);
+                act(wire::PlayAction{.seat = m_flag, .cardIds = {CardIdOf(card)}}.encode());
                 return;
             }
         }
@@ -318,12 +303,6 @@ void CheckSettlement(const Client& client) {
 }
 
 TEST(ServerHand, FourClientsPlayAHandWithADropAndReconnect) {
-    if (QCoreApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "e2e_server_hand";
-        static char* argv[] = {name, nullptr};
-        new QCoreApplication(argc, argv);
-    }
     QTemporaryDir dir;
     AccountStore accounts((dir.path() + "/accounts.txt").toStdString(), 1000);
     EngineOptions options;
@@ -355,9 +334,8 @@ TEST(ServerHand, FourClientsPlayAHandWithADropAndReconnect) {
         refused = bytes.size() >= 16 && bytes[3] == message::ReconnectReply && bytes[15] != 1;
     });
     probe.connectToHost(QHostAddress::LocalHost, front.port());
-    Packet forged = MakePacket(message::Reconnect, 0);
-    std::memcpy(forged.data() + 16, "p0", 2);
-    PutI32le(forged, 268, 12345);
+    const Packet forged =
+        wire::Reconnect{.login = {.account = "p0", .password = {}}, .token = 12345}.encode();
     probe.write(reinterpret_cast<const char*>(forged.data()), kPacketSize);
 
     for (const auto& client : clients) {

@@ -1,6 +1,6 @@
 // Random packets from random connections, with connects, drops and time passing in between.
 #include "engine/engine.h"
-#include "protocol/message_type.h"
+#include "wire/message_type.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -85,9 +85,3 @@ TEST_F(LobbyLinkTest, ReconnectsAfterTheLobbyDropsTheConnection) {
 
 } // namespace
 } // namespace quillon
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

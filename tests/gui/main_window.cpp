@@ -193,12 +193,3 @@ TEST_F(MainWindowTest, TheWindowManagersMinimiseAndRestoreReachTheSceneAndStay) 
 } // namespace quillon
 
 // The application must outlive every window and go before the leak check runs.
-int main(int argc, char** argv) {
-    // Listing the tests at build time happens without ctest's environment, and there may be
-    // no display at all.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,7 +1,6 @@
 #include "qt/picture_store.h"
 #include "table/picture_catalog.h"
 
-#include <QApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -77,10 +76,3 @@ TEST(PictureArt, CardCornersAreTransparent) {
 } // namespace quillon
 
 // The application must outlive every picture and go before the leak check runs.
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -11,7 +11,6 @@
 #include "qt/picture_store.h"
 #include "qt/scene_view.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QImage>
 
@@ -89,12 +88,3 @@ INSTANTIATE_TEST_SUITE_P(Scales, TableRender,
 } // namespace quillon::test
 
 // The application must outlive every window and go before the leak check runs.
-int main(int argc, char** argv) {
-    // Listing the tests at build time happens without ctest's environment, and there may be
-    // no display at all.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

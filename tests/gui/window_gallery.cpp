@@ -1,13 +1,12 @@
 // The core comes before Qt, whose `slots` keyword would clash with the position records.
-#include "platform/codepage.h"
-#include "protocol/message_type.h"
 #include "support/seated_table.h"
+#include "wire/play_notice.h"
+#include "wire/table_status_messages.h"
 
 #include "qt/form_window.h"
 #include "qt/picture_store.h"
 #include "qt/scene_view.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QImage>
@@ -248,14 +247,13 @@ protected:
     void key(int code) { client().input.key(client(), "MainForm", code, 0); }
     // A play notice: `player` played `card` (0 for none), `next` is to play.
     void playNotice(SeatFlag player, CardCode card, SeatFlag next, std::uint8_t state) {
-        Packet packet = ServerPacket(message::PlayNotice, player, state);
-        packet[11] = next;
+        wire::PlayNotice notice{.player = player, .next = next, .trickState = state};
         if (card != 0) {
-            packet[17] = 1;
-            PutI32le(packet, 20, static_cast<std::int32_t>(card));
+            notice.cardCount = 1;
+            notice.cards[0] = card;
         }
-        packet[154] = 15;
-        deliver(packet);
+        notice.turnSeconds = 15;
+        deliver(notice.encode());
     }
     int visibleHandImage(int from) {
         for (int j = from; j < static_cast<int>(MainForm::kCardSlots); ++j)
@@ -298,7 +296,7 @@ TEST_P(Gallery, EveryWindowOfAHand) {
     click("MainForm", "Img_KouPai");
     ASSERT_EQ(sent(message::BuryAction).size(), 1U);
 
-    playNotice(kOwnSeat, 0, kOwnSeat, 9);
+    playNotice(kOwnSeat, 0, kOwnSeat, wire::PlayNotice::kNoTrickOpen);
     const int first = visibleHandImage(0);
     const int second = visibleHandImage(first + 1);
     press("MainForm", cardImage(first));
@@ -312,11 +310,12 @@ TEST_P(Gallery, EveryWindowOfAHand) {
     const std::vector<CardCode> others = {MakeCardCode(kHearts, 9, 0, 40),
                                           MakeCardCode(kClubs, kKing, 0, 41),
                                           MakeCardCode(kHearts, kAce, 0, 42)};
-    playNotice(SeatOf(1), others[0], SeatOf(2), 0);
-    playNotice(SeatOf(2), others[1], SeatOf(3), 0);
-    playNotice(SeatOf(3), others[2], SeatOf(3), 1);
+    playNotice(SeatOf(1), others[0], SeatOf(2), wire::PlayNotice::kTrickGoesOn);
+    playNotice(SeatOf(2), others[1], SeatOf(3), wire::PlayNotice::kTrickGoesOn);
+    playNotice(SeatOf(3), others[2], SeatOf(3), wire::PlayNotice::kTrickComplete);
     seconds(3);
-    playNotice(SeatOf(3), MakeCardCode(kSpades, 7, 0, 43), kOwnSeat, 0);
+    playNotice(SeatOf(3), MakeCardCode(kSpades, 7, 0, 43), kOwnSeat,
+               wire::PlayNotice::kTrickGoesOn);
     click("MainForm", "Operation(4)");
     look("07-trick-and-previous-trick");
 
@@ -345,10 +344,7 @@ TEST_P(Gallery, EveryWindowOfAHand) {
     look("11-exit-dialog");
     key(kEsc);
 
-    Packet notice = ServerPacket(message::ServerNotice, kOwnSeat);
-    const std::string text = codepage::FromUtf8("服务器即将维护，请稍后再来。");
-    std::copy(text.begin(), text.end(), notice.begin() + packet_offset::kBody);
-    deliver(notice);
+    deliver(wire::ServerNotice{.text = "服务器即将维护，请稍后再来。"}.encode());
     look("12-server-notice");
 }
 
@@ -357,12 +353,3 @@ INSTANTIATE_TEST_SUITE_P(BothScales, Gallery, testing::ValuesIn(kScreens),
 
 } // namespace
 } // namespace quillon::test
-
-// The application must outlive every window and go before the leak check runs.
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

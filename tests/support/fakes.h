@@ -7,7 +7,7 @@
 #include "platform/screen.h"
 #include "platform/shell.h"
 #include "platform/socket.h"
-#include "protocol/packet.h"
+#include "wire/packet.h"
 
 #include <map>
 #include <utility>

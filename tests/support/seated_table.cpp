@@ -1,26 +1,18 @@
 #include "support/seated_table.h"
 
-#include <cstring>
+#include "wire/deal_messages.h"
+#include "wire/entry_messages.h"
+#include "wire/hand_result.h"
+
+#include <algorithm>
 
 namespace quillon::test {
 namespace {
 
-constexpr std::uint8_t kAccepted = 1;
-constexpr std::size_t kNameOffset = 16;
-constexpr std::size_t kFigureOffset = 48;
-constexpr std::size_t kCoinsOffset = 96;
-constexpr std::size_t kReadyOffset = 208;
-constexpr std::size_t kSeatWordOffset = 226;
-constexpr std::size_t kDealCountOffset = 8;
-constexpr std::size_t kCardsOffset = 16;
-
-void PutText(Packet& packet, std::size_t at, const std::string& text) {
-    std::memcpy(packet.data() + at, text.data(), text.size());
-}
-
-void PutCards(Packet& packet, const std::vector<CardCode>& cards) {
-    for (std::size_t i = 0; i < cards.size(); ++i)
-        PutI32le(packet, kCardsOffset + 4 * i, cards[i]);
+template <std::size_t N> std::array<CardCode, N> Cards(const std::vector<CardCode>& cards) {
+    std::array<CardCode, N> field{};
+    std::copy_n(cards.begin(), std::min(N, cards.size()), field.begin());
+    return field;
 }
 
 } // namespace
@@ -29,7 +21,9 @@ void SeatedTable::SetUp() {
     t.start();
     t.tick(4);
     t.client->net.duties.Disconnect_Flag.disable();
-    deliver(ServerPacket(message::LoginReply, kOwnSeat, kAccepted));
+    deliver(
+        wire::LoginReply{.result = wire::LoginReply::kAccepted, .turnSeconds = 0, .webAddress = {}}
+            .encode());
 }
 
 void SeatedTable::deliver(const Packet& packet) {
@@ -39,15 +33,14 @@ void SeatedTable::deliver(const Packet& packet) {
 
 Packet SeatedTable::UserInfo(Position position, const std::string& name, const std::string& figure,
                              double coins, bool ready) {
-    Packet packet = ServerPacket(message::UserInfo, kOwnSeat);
-    PutText(packet, kNameOffset, name);
-    PutText(packet, kFigureOffset, figure);
-    auto amount = static_cast<std::uint64_t>(coins);
-    for (std::size_t i = 0; i < 8; ++i, amount >>= 8)
-        packet[kCoinsOffset + i] = static_cast<std::uint8_t>(amount & 0xFF);
-    packet[kReadyOffset] = ready ? 1 : 0;
-    packet[kSeatWordOffset] = SeatOf(position);
-    return packet;
+    wire::UserInfo info;
+    info.receiverSeat = kOwnSeat;
+    info.userName = name;
+    info.figure = figure;
+    info.coins = coins;
+    info.ready = ready;
+    info.seatWord = SeatOf(position);
+    return info.encode();
 }
 
 void SeatedTable::seatEveryone() {
@@ -73,49 +66,45 @@ std::vector<CardCode> SeatedTable::BottomCards() {
 }
 
 void SeatedTable::deal(const std::vector<CardCode>& cards) {
-    Packet packet = ServerPacket(message::Deal, kOwnSeat);
-    packet[kDealCountOffset] = static_cast<std::uint8_t>(cards.size());
-    PutCards(packet, cards);
-    deliver(packet);
+    deliver(wire::Deal{.seat = kOwnSeat,
+                       .cardCount = static_cast<std::uint8_t>(cards.size()),
+                       .cards = Cards<wire::kDealtCards>(cards),
+                       .token = 0}
+                .encode());
 }
 
 void SeatedTable::askToBid(Position position) {
-    Packet packet = ServerPacket(message::BidStep, SeatOf(position));
-    packet[12] = 1;
-    deliver(packet);
+    deliver(wire::BidStep{
+        .seat = SeatOf(position), .answer = 0, .step = wire::BidStep::kToBid, .bid = 0}
+                .encode());
 }
 
 void SeatedTable::answer(Position position, int bid) {
-    Packet packet =
-        ServerPacket(message::BidStep, SeatOf(position), static_cast<std::uint8_t>(bid));
-    packet[11] = bid > 0 ? 2 : 1;
-    packet[12] = 2;
-    deliver(packet);
+    deliver(wire::BidStep{.seat = SeatOf(position),
+                          .answer = bid > 0 ? wire::BidStep::kBidMade : wire::BidStep::kPassed,
+                          .step = wire::BidStep::kAnswered,
+                          .bid = static_cast<std::uint8_t>(bid)}
+                .encode());
 }
 
 void SeatedTable::nameBanker(Position position, const std::vector<CardCode>& bottom) {
-    Packet packet = ServerPacket(message::BankerAndTrump, SeatOf(position), 1);
-    PutCards(packet, bottom);
-    deliver(packet);
+    deliver(wire::BankerAndTrump{.seat = SeatOf(position),
+                                 .kind = wire::BankerAndTrump::kBankerNamed,
+                                 .trump = 0,
+                                 .bottom = Cards<wire::kBottomCards>(bottom)}
+                .encode());
 }
 
 void SeatedTable::settle(Position position, bool won, std::uint64_t score) {
-    constexpr std::size_t kStakeOffset = 8;
-    constexpr std::size_t kResultOffset = 154;
-    constexpr std::size_t kHandScoreOffset = 155;
-    constexpr std::size_t kFinalScoreOffset = 163;
-    constexpr std::size_t kLevelOffset = 171;
-    constexpr std::int32_t kStake = 10;
-    constexpr std::uint8_t kLevel = 3;
-    Packet packet = ServerPacket(message::HandResult, SeatOf(position), 1);
-    PutI32be(packet, kStakeOffset, kStake);
-    packet[kResultOffset] = won ? 1 : 2;
-    for (std::size_t i = 0; i < 8; ++i) {
-        packet[kHandScoreOffset + i] = static_cast<std::uint8_t>(score >> (8 * i));
-        packet[kFinalScoreOffset + i] = static_cast<std::uint8_t>(score >> (8 * i));
-    }
-    packet[kLevelOffset] = kLevel;
-    deliver(packet);
+    wire::HandResult result;
+    result.seat = SeatOf(position);
+    result.baseStake = 10;
+    result.currency = wire::HandResult::kCoins;
+    result.result = won ? wire::HandResult::kWon : wire::HandResult::kLost;
+    result.handScore = static_cast<double>(score);
+    result.finalScore = static_cast<double>(score);
+    result.level = 3;
+    deliver(result.encode());
 }
 
 std::vector<Packet> SeatedTable::sent(std::uint8_t type) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/message_type.h"
 #include "support/test_client.h"
+#include "wire/message_type.h"
 
 #include <gtest/gtest.h>
 

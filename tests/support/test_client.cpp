@@ -20,9 +20,13 @@ Packet ServerPacket(std::uint8_t type, std::uint8_t seat, std::uint8_t subCode,
                     std::uint16_t stamp) {
     Packet packet = MakePacket(type, seat);
     packet[packet_offset::kSubCode] = subCode;
+    Stamp(packet, stamp);
+    return packet;
+}
+
+void Stamp(Packet& packet, std::uint16_t stamp) {
     packet[packet_offset::kStamp] = static_cast<std::uint8_t>(stamp & 0xFF);
     packet[packet_offset::kStamp + 1] = static_cast<std::uint8_t>(stamp >> 8);
-    return packet;
 }
 
 } // namespace quillon::test

@@ -35,5 +35,7 @@ struct TestClient {
 // A packet as the server would send it: type, subject seat, sub-code and stamp.
 Packet ServerPacket(std::uint8_t type, std::uint8_t seat = 1, std::uint8_t subCode = 0,
                     std::uint16_t stamp = 0);
+// Puts the server stamp into a packet.
+void Stamp(Packet& packet, std::uint16_t stamp);
 
 } // namespace quillon::test

@@ -1,9 +1,9 @@
 #include "actions/action_buttons.h"
 #include "actions/start_action.h"
 #include "app/class_ini_file.h"
-#include "protocol/message_type.h"
-#include "support/test_client.h"
+#include "support/table_fixture.h"
 #include "table/picture_tables.h"
+#include "wire/message_type.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +14,10 @@ namespace {
 
 constexpr SeatFlag kOwnSeat = 2;
 
-struct Table {
-    Table() {
-        t.screen.screenWidth = 1024;
-        t.screen.screenHeight = 768;
-        t.start();
-        client().custom[kLocalPosition].seat = kOwnSeat;
+struct Table : TableFixture {
+    Table() : TableFixture(kOwnSeat) {
         client().scene.mainForm.AnNiu[kStartButton].setEnabled(true);
-        t.socket.written.clear();
     }
-    Client& client() { return *t.client; }
     void pointer(const std::string& control, PointerAction action) {
         client().input.pointer(client(), "MainForm", control, PointerEvent{.action = action});
     }
@@ -38,7 +32,6 @@ struct Table {
     int picture(int button) {
         return client().scene.mainForm.AnNiu[static_cast<std::size_t>(button)].picture();
     }
-    TestClient t;
 };
 
 TEST(StartAction, PressedTwiceSendsOnePacket) {

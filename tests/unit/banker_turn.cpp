@@ -1,5 +1,6 @@
 #include "actions/card_selection.h"
 #include "support/seated_table.h"
+#include "wire/deal_messages.h"
 
 #include <algorithm>
 
@@ -193,9 +194,11 @@ TEST_F(BankerTurn, AwayTheCountdownChoosesAndBuries) {
 
 TEST_F(BankerTurn, TrumpAnnouncedShowsTheIndicator) {
     nameBanker(1);
-    Packet trump = ServerPacket(message::BankerAndTrump, SeatOf(1), 2);
-    trump[11] = kClubs;
-    deliver(trump);
+    deliver(wire::BankerAndTrump{.seat = SeatOf(1),
+                                 .kind = wire::BankerAndTrump::kTrumpAnnounced,
+                                 .trump = kClubs,
+                                 .bottom = {}}
+                .encode());
     EXPECT_EQ(t.client->rules.TrumpSuit, kClubs);
     EXPECT_TRUE(t.client->rules.TrumpAnnounced);
     EXPECT_EQ(form().Ima_ZHS1.picture(), 852);

@@ -2,10 +2,11 @@
 #include "actions/operation_buttons.h"
 #include "actions/playing.h"
 #include "protocol/dispatcher.h"
-#include "protocol/message_type.h"
 #include "support/recording_prop_component.h"
-#include "support/test_client.h"
+#include "support/table_fixture.h"
 #include "table/table_reset.h"
+#include "wire/message_type.h"
+#include "wire/play_notice.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,8 @@ constexpr SeatFlag kOwnSeat = 1;
 
 // A table at scale 1.0 with the local player in seat 1 holding twelve spades 3..K and the ace
 // of hearts, as cards 0..12 with identifiers 100 + slot.
-struct Table {
+struct Table : TableFixture {
     Table() {
-        t.screen.screenWidth = 1024;
-        t.screen.screenHeight = 768;
-        t.start();
-        client().custom[kLocalPosition].seat = kOwnSeat;
-        client().net.TableLive = true;
-        ResetTable(client());
         PositionRecord& hand = client().custom[kLocalPosition];
         for (int j = 0; j < 12; ++j) {
             const auto id = static_cast<std::uint8_t>(100 + j);
@@ -39,22 +34,19 @@ struct Table {
         hand.count = 12;
         for (Position p = 1; p < kPositionCount; ++p)
             client().custom[static_cast<std::size_t>(p)].count = 12;
-        t.socket.written.clear();
     }
-    Client& client() { return *t.client; }
     // A play notice: who played which card, who is next, the trick state.
     void notice(SeatFlag player, CardCode card, SeatFlag next, std::uint8_t state,
                 std::uint8_t gain = 0, std::uint8_t points = 0, std::uint8_t seconds = 15) {
-        Packet packet = ServerPacket(message::PlayNotice, player, state);
-        packet[11] = next;
-        if (card != 0) {
-            packet[17] = 1;
-            PutI32le(packet, 20, card);
-        }
-        packet[152] = gain;
-        packet[153] = points;
-        packet[154] = seconds;
-        DispatchPacket(client(), packet);
+        wire::PlayNotice notice{.player = player,
+                                .next = next,
+                                .trickState = state,
+                                .cardCount = card != 0 ? std::uint8_t{1} : std::uint8_t{0},
+                                .cards = {card},
+                                .defendersGain = gain,
+                                .defenderPoints = points,
+                                .turnSeconds = seconds};
+        DispatchPacket(client(), notice.encode());
     }
     std::vector<Packet> plays() {
         t.tick(2);
@@ -64,7 +56,6 @@ struct Table {
                 result.push_back(packet);
         return result;
     }
-    TestClient t;
 };
 
 TEST(PlayNotice, PointCardsTakenByTheDefenders) {

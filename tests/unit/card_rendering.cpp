@@ -1,5 +1,5 @@
 #include "lobby/lobby.h"
-#include "support/test_client.h"
+#include "support/table_fixture.h"
 #include "table/card_picture.h"
 #include "table/card_row.h"
 #include "table/display_timer.h"
@@ -17,13 +17,7 @@ namespace quillon::test {
 namespace {
 
 // A table at scale 1.0 after its first reset.
-struct Table {
-    Table() {
-        t.screen.screenWidth = 1024;
-        t.screen.screenHeight = 768;
-        t.start();
-        ResetTable(*t.client);
-    }
+struct Table : TableFixture {
     void deal(Position position, int count) {
         PositionRecord& record = t.client->custom[static_cast<std::size_t>(position)];
         for (int j = 0; j < count; ++j) {
@@ -32,7 +26,6 @@ struct Table {
         }
         record.count = static_cast<std::int16_t>(count);
     }
-    TestClient t;
 };
 
 TEST(CardPicture, ValidationOfPictureIndices) {

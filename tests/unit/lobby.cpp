@@ -1,6 +1,6 @@
 #include "lobby/lobby.h"
-#include "protocol/message_type.h"
 #include "support/test_client.h"
+#include "wire/message_type.h"
 
 #include <gtest/gtest.h>
 

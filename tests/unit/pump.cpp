@@ -1,7 +1,8 @@
 #include "net/send_queue.h"
-#include "protocol/message_type.h"
 #include "support/recording_prop_component.h"
 #include "support/test_client.h"
+#include "wire/chat_coin_messages.h"
+#include "wire/message_type.h"
 
 #include <gtest/gtest.h>
 
@@ -113,9 +114,11 @@ TEST_F(Pump, QueueStampsEveryPacket) {
 }
 
 TEST_F(Pump, ChatPacketsTakeThePendingTextUnlessMarkedForThePlugin) {
-    Packet marked = MakePacket(message::ChatSend, 1);
-    PutI32be(marked, kChatLengthMarkOffset, 260);
-    marked[20] = 'x';
+    wire::ChatLine pluginLine;
+    pluginLine.speaker = 1;
+    pluginLine.text = "xyz";
+    pluginLine.lengthMark = kPluginChatMarkShort;
+    const Packet marked = pluginLine.encode();
     QueuePacket(*t.client, marked);
 
     QueuePacket(*t.client, MakePacket(message::ChatSend, 1)); // nothing pending: dropped
@@ -179,8 +182,10 @@ TEST_F(Pump, DispatcherTakesTheStampExceptFromReconnectReplies) {
 }
 
 TEST_F(Pump, ForwardingToThePluginFollowsItsState) {
-    Packet pluginChat = ServerPacket(message::ChatLine);
-    PutI32be(pluginChat, kChatLengthMarkOffset, 272);
+    wire::ChatLine pluginLine;
+    pluginLine.speaker = 1;
+    pluginLine.lengthMark = kPluginChatMarkFull;
+    const Packet pluginChat = pluginLine.encode();
     const std::vector<Packet> packets{
         ServerPacket(message::PropItem),   ServerPacket(50),
         ServerPacket(message::PropScores), pluginChat,

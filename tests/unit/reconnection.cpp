@@ -1,5 +1,6 @@
-#include "protocol/message_type.h"
 #include "support/test_client.h"
+#include "wire/deal_messages.h"
+#include "wire/message_type.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@ protected:
         t.socket.written.clear();
     }
     void deal(std::int32_t token) {
-        Packet deal = ServerPacket(message::Deal, 1, 0, 0x0403);
-        PutI32le(deal, 268, token);
+        Packet deal = wire::Deal{.seat = 1, .cardCount = 0, .cards = {}, .token = token}.encode();
+        Stamp(deal, 0x0403);
         t.receive(deal);
         t.tick(2);
     }

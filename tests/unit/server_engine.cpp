@@ -4,8 +4,11 @@
 #include "engine/deck.h"
 #include "engine/engine.h"
 #include "engine/settlement.h"
-#include "protocol/message_type.h"
 #include "rules/trick_winner.h"
+#include "wire/chat_coin_messages.h"
+#include "wire/client_actions.h"
+#include "wire/login_messages.h"
+#include "wire/message_type.h"
 
 #include <gtest/gtest.h>
 
@@ -254,10 +257,7 @@ TEST(ServerAccounts, PasswordIsHashedAndChecked) {
 }
 
 Packet LoginPacket(const std::string& name, const std::string& password) {
-    Packet packet = MakePacket(message::Login, 0);
-    std::memcpy(packet.data() + 16, name.data(), name.size());
-    std::memcpy(packet.data() + 32, password.data(), password.size());
-    return packet;
+    return wire::Login{.account = name, .password = password}.encode();
 }
 
 TEST(ServerEngine, LoginRepliesAndRefusals) {
@@ -309,8 +309,8 @@ protected:
             engine.receive(conn, LoginPacket(conn == kAnn ? "ann" : "ben", "pw"), 0);
         }
         engine.advance(kSeated);
-        Packet ready = MakePacket(message::ReadyOrLeave, 0);
-        ready[15] = 1;
+        const Packet ready =
+            wire::ReadyOrLeave{.seat = 0, .choice = wire::ReadyOrLeave::kReady}.encode();
         engine.receive(kAnn, ready, kSeated);
         engine.receive(kBen, ready, kSeated);
     }
@@ -400,16 +400,16 @@ TEST_F(TwoPeople, StrayPacketsAreIgnored) {
 
 TEST_F(TwoPeople, ChatIsRelayedAndALeaverIsReplacedByABot) {
     engine.takeOutgoing();
-    Packet chat = MakePacket(message::ChatSend, 0x0F);
-    std::memcpy(chat.data() + 16, "hi", 2);
-    engine.receive(kAnn, chat, kSeated);
+    wire::ChatLine chat;
+    chat.speaker = 0x0F;
+    chat.text = "hi";
+    engine.receive(kAnn, chat.encode(), kSeated);
     auto toBen = sentTo(kBen);
     ASSERT_EQ(toBen.size(), 1U);
     EXPECT_EQ(toBen[0][3], message::ChatLine);
     EXPECT_EQ(toBen[0][6], 1) << "the sender's seat, not what it claimed";
 
-    Packet leave = MakePacket(message::ReadyOrLeave, 0);
-    engine.receive(kAnn, leave, kSeated);
+    engine.receive(kAnn, wire::ReadyOrLeave{}.encode(), kSeated);
     EXPECT_EQ(engine.takeClosed(), std::vector<ConnId>{kAnn});
     toBen = sentTo(kBen);
     ASSERT_EQ(toBen.size(), 2U);
@@ -447,10 +447,9 @@ TEST_F(TwoPeople, ReconnectionNeedsTheIssuedToken) {
     ConnId conn = 10;
     for (const ReconnectCase& c : cases) {
         engine.connect(conn, kSeated);
-        Packet packet = MakePacket(message::Reconnect, 0);
-        std::memcpy(packet.data() + 16, c.account.data(), c.account.size());
-        PutI32le(packet, 268, c.token);
-        engine.receive(conn, packet, kSeated);
+        const wire::Reconnect request{.login = {.account = c.account, .password = {}},
+                                      .token = c.token};
+        engine.receive(conn, request.encode(), kSeated);
         const auto out = sentTo(conn);
         ASSERT_FALSE(out.empty()) << c.name;
         EXPECT_EQ(out[0][3], message::ReconnectReply) << c.name;

@@ -1,9 +1,10 @@
 #include "protocol/dispatcher.h"
-#include "protocol/message_type.h"
 #include "records/score_panel.h"
 #include "support/recording_prop_component.h"
-#include "support/test_client.h"
+#include "support/table_fixture.h"
 #include "table/table_reset.h"
+#include "wire/hand_result.h"
+#include "wire/message_type.h"
 
 #include <gtest/gtest.h>
 
@@ -25,30 +26,22 @@ struct Result {
     std::uint8_t multiplier = 0;
 };
 
-void PutU64(Packet& packet, std::size_t at, std::uint64_t value) {
-    for (std::size_t i = 0; i < 8; ++i)
-        packet[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
 Packet SettlementMessage(const Result& r) {
-    Packet packet = ServerPacket(message::HandResult, r.seat, 1);
-    PutI32be(packet, 8, 10);
-    packet[154] = r.outcome;
-    PutU64(packet, 155, r.handScore);
-    PutU64(packet, 163, r.finalScore);
-    packet[171] = r.level;
-    packet[173] = r.multiplier;
-    const std::string text = "Banker wins";
-    std::copy(text.begin(), text.end(), packet.begin() + 182);
-    return packet;
+    wire::HandResult result;
+    result.seat = r.seat;
+    result.baseStake = 10;
+    result.currency = wire::HandResult::kCoins;
+    result.result = r.outcome;
+    result.handScore = static_cast<double>(r.handScore);
+    result.finalScore = static_cast<double>(r.finalScore);
+    result.level = r.level;
+    result.multiplier = r.multiplier;
+    result.text = "Banker wins";
+    return result.encode();
 }
 
-struct Table {
-    Table(int bid, int defenderPoints) {
-        t.start();
-        client().custom[kLocalPosition].seat = kOwnSeat;
-        client().net.TableLive = true;
-        ResetTable(client());
+struct Table : TableFixture {
+    Table(int bid, int defenderPoints) : TableFixture(kOwnSeat) {
         client().rules.HighestBid = static_cast<std::int16_t>(bid);
         client().table.DefenderPoints = static_cast<std::int16_t>(defenderPoints);
         for (std::size_t p = 0; p < kPositionCount; ++p) {
@@ -56,7 +49,6 @@ struct Table {
             client().settlement.DealCoinCaptions[p] = "100金币";
         }
     }
-    Client& client() { return *t.client; }
     void settle(const std::vector<Result>& results) {
         for (const Result& r : results)
             DispatchPacket(client(), SettlementMessage(r));
@@ -68,7 +60,6 @@ struct Table {
         const auto& items = column(list);
         return std::find(items.begin(), items.end(), line) != items.end();
     }
-    TestClient t;
 };
 
 // The banker in seat 1 (position 0) wins 30, each defender loses 10.

@@ -1,5 +1,6 @@
 #include "actions/action_buttons.h"
 #include "support/seated_table.h"
+#include "wire/entry_messages.h"
 
 #include <filesystem>
 
@@ -13,7 +14,9 @@ constexpr int kEsc = 27;
 class StayRecords : public SeatedTable {
 protected:
     void SetUp() override {
-        folder = std::filesystem::path(testing::TempDir()) / "stay_records";
+        // Tests run side by side, each with a hand record file of its own.
+        folder = std::filesystem::path(testing::TempDir()) /
+                 testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::create_directories(folder);
         t.process.folder = folder.string();
         SeatedTable::SetUp();
@@ -92,7 +95,7 @@ TEST_F(StayRecords, LeavingStartsTheNextStayClean) {
     t.client->OnLobbyCode(22);
     t.tick(4);
     t.client->net.duties.Disconnect_Flag.disable();
-    deliver(ServerPacket(message::LoginReply, kOwnSeat, 1));
+    deliver(wire::LoginReply{.result = wire::LoginReply::kAccepted}.encode());
     seatEveryone();
     settle(kLocalPosition, true, 5);
     for (Position p = 1; p < kPositionCount; ++p)

@@ -43,15 +43,38 @@ public:
     double u64le(std::size_t at) const;
     std::uint8_t type() const { return u8(packet_offset::kType); }
     std::uint8_t seatFlag() const { return u8(packet_offset::kSeat) & 0x0F; }
-    // A text field of at most `maxBytes` bytes that ends at the first zero byte, as UTF-8.
+    // The bytes of a field of at most `maxBytes` bytes that ends at the first zero byte.
+    std::string bytes(std::size_t at, std::size_t maxBytes) const;
+    // The same field read as text of the code page, given as UTF-8.
     std::string text(std::size_t at, std::size_t maxBytes, TextKind kind) const;
 
 private:
     std::span<const std::uint8_t, kPacketSize> m_packet;
 };
 
-void PutI32le(Packet& packet, std::size_t at, std::int32_t value);
-void PutI32be(Packet& packet, std::size_t at, std::int32_t value);
+// Writes the fields of a packet to send, the mirror of `PacketReader`; writes that would pass
+// the end of the packet are cut off there.
+class PacketWriter {
+public:
+    // A packet of the given type with the seat byte set and every other byte 0.
+    PacketWriter(std::uint8_t type, std::uint8_t seatFlag);
+
+    void u8(std::size_t at, std::uint8_t value);
+    void u16be(std::size_t at, std::uint16_t value);
+    void i32le(std::size_t at, std::int32_t value);
+    void i32be(std::size_t at, std::int32_t value);
+    // A whole amount up to 2^53; a negative one is written as 0.
+    void u64le(std::size_t at, double value);
+    // At most `maxBytes` of `field`; a shorter field ends with the zero bytes around it.
+    void bytes(std::size_t at, std::size_t maxBytes, const std::string& field);
+    // UTF-8 text written in the code page.
+    void text(std::size_t at, std::size_t maxBytes, const std::string& utf8);
+    const Packet& packet() const { return m_packet; }
+
+private:
+    Packet m_packet{};
+};
+
 // A packet of the given type with the seat byte set and every other byte 0.
 Packet MakePacket(std::uint8_t type, std::uint8_t seatFlag);
 

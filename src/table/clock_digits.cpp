@@ -1,0 +1,36 @@
+#include "table/clock_digits.h"
+
+#include "app/client.h"
+
+#include <string>
+
+namespace quillon {
+namespace {
+
+constexpr int kWarningSeconds = 6;
+
+} // namespace
+
+void ShowClock(Client& client, int seconds, std::uint32_t colour) {
+    MainForm& form = client.scene.mainForm;
+    form.Number.setCaption(std::to_string(seconds));
+    form.Number.setForeColor(colour);
+    for (Control* control : {&form.Number, &form.Time_Img}) {
+        control->setVisible(true);
+        control->bringToFront();
+    }
+}
+
+void TickClock(Client& client, int seconds) {
+    Control& digits = client.scene.mainForm.Number;
+    digits.setCaption(std::to_string(seconds));
+    digits.setForeColor(seconds < kWarningSeconds ? kClockRed : kClockGreen);
+}
+
+void HideClock(Client& client) {
+    MainForm& form = client.scene.mainForm;
+    form.Time_Img.setVisible(false);
+    form.Number.setVisible(false);
+}
+
+} // namespace quillon
