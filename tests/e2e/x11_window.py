@@ -48,14 +48,20 @@ def write_png(path, width, height, rows):
 def shot(dpy, window, path):
     geometry = window.get_geometry()
     image = window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF)
-    data = image.data
-    stride = len(data) // geometry.height
+    write_png(path, geometry.width, geometry.height,
+              rgb_rows(image.data, geometry.width, geometry.height))
+
+
+def rgb_rows(data, width, height):
+    """The rows of a 32-bit ZPixmap (blue, green, red, pad) as RGB bytes."""
+    stride = len(data) // height
     rows = []
-    for y in range(geometry.height):
-        line = data[y * stride:(y + 1) * stride]
-        rows.append(b"".join(bytes((line[x * 4 + 2], line[x * 4 + 1], line[x * 4]))
-                             for x in range(geometry.width)))
-    write_png(path, geometry.width, geometry.height, rows)
+    for y in range(height):
+        line = data[y * stride:y * stride + width * 4]
+        rgb = bytearray(width * 3)
+        rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]
+        rows.append(bytes(rgb))
+    return rows
 
 
 def close(dpy, window):
