@@ -97,9 +97,14 @@ class Design:
         self.trump = {name: constant(trump, name) for name in (
             "kButtonWidth", "kButtonHeight", "kMargin")}
         self.trump["kSuits"] = constant(trump, "kSuits")
+        notice = "src/scene/notice_form.h"
+        self.notice = (constant(notice, "kWidth"), constant(notice, "kHeight"))
         leave = "src/scene/exit_form.cpp"
         self.exit_label = geometry_of(leave, "Label1")
         self.exit_confirm = geometry_of(leave, "pbCloseMe")
+
+    def notice_size(self):
+        return self.notice
 
     def bid_size(self):
         return self.bid["kWidth"], self.bid["kHeight"]
@@ -302,6 +307,7 @@ class Walk:
         self.reference = {}
         self.own_turns = 0
         self.illegal_seen = 0
+        self.refused = 0
 
     # Bookkeeping
 
@@ -325,7 +331,10 @@ class Walk:
             self.shot("failed-" + re.sub(r"\W+", "-", step.split(":")[0]).strip("-")[:40])
         return ok
 
-    def require(self, ok, step, seen):
+    def require(self, ok, step, seen, quiet=False):
+        """A check the walk cannot go on without; `quiet` ones repeat every turn."""
+        if quiet and ok:
+            return
         if not self.check(ok, step, seen):
             raise Failed(step)
 
@@ -418,7 +427,7 @@ class Walk:
         with open(self.log_path, "w") as log:
             self.server = self.start(
                 [os.path.join(bin_dir, "quillon-server"), "--listen", "127.0.0.1", "--port", port,
-                 "--seed", str(SEED), "--turn-time", "90", "--bot-delay", "300",
+                 "--seed", str(SEED), "--turn-time", "45", "--bot-delay", "300",
                  "--accounts", os.path.join(self.work, "accounts")],
                 stdout=log, stderr=log)
         if not self.wait_log(r"listening on", 10):
@@ -495,6 +504,13 @@ class Walk:
         self.check(abs(left + d["kWidth"] / 2 - (main_left + main_width / 2)) <= 2,
                    "the bid dialog is centred over the table", f"dialog at x={left}")
         self.shot("bid-dialog")
+        # A person moves the dialog by its caption line, above the options.
+        self.screen.drag(left + d["kWidth"] // 2, top + d["kOptionsTop"] // 2, -150, 90)
+        moved = self.screen.frame(dialog)
+        self.shot("bid-dialog-dragged")
+        self.check((moved[0] - left, moved[1] - top) == (-150, 90), "the bid dialog follows a drag",
+                   f"moved by {(moved[0] - left, moved[1] - top)}")
+        left, top = moved[0], moved[1]
         # The last option, 100: nobody can bid over it.
         option = 9
         column, row = option % d["kPerRow"], option // d["kPerRow"]
@@ -544,14 +560,15 @@ class Walk:
 
     def play_hand(self):
         since = len(self.log())
+
+        def turn_or_end():
+            self.keep_restored("waiting for a turn")
+            return self.play_button_shown() or re.search(r"hand over", self.log()[since:])
+
         while True:
-            turn = poll(lambda: self.play_button_shown() or
-                        re.search(r"hand over", self.log()[since:]), 60, 0.15)
-            if not turn:
-                self.keep_restored("waiting for a turn")
-                turn = poll(lambda: self.play_button_shown() or
-                            re.search(r"hand over", self.log()[since:]), 30, 0.15)
-            self.require(turn, "a turn or the end of the hand comes", "neither within 60 s")
+            turn = poll(turn_or_end, 60, 0.15)
+            self.require(turn, "a turn or the end of the hand comes", "neither within 60 s",
+                         quiet=True)
             if turn is not True:
                 return
             self.own_turns += 1
@@ -595,7 +612,8 @@ class Walk:
         index = 0
         while True:
             left, count = self.hand_row()
-            self.require(count and index < count, "some card is legal", f"tried {index} of {count}")
+            self.require(count and index < count, "some card is legal",
+                         f"tried {index} of {count}", quiet=True)
             self.click_card(left, count, index)
             self.click_play_button()
             result = poll(lambda: "played" if not self.play_button_shown()
@@ -604,6 +622,7 @@ class Walk:
                 watch()
             if result == "played":
                 return
+            self.refused += 1
             if result == "notice" and first_illegal and self.illegal_seen < 2:
                 self.shot("illegal-card")
                 self.check_notice(self.notice(), "a card that does not follow")
@@ -662,6 +681,10 @@ class Walk:
                     continue
                 if self.screen.title(window) in (NOTICE_TITLE, EXIT_TITLE):
                     continue
+                if self.screen.frame(window)[2:] in (self.design.notice_size(),
+                                                     self.design.bid_size(),
+                                                     self.design.trump_size()):
+                    continue
                 return window
             return None
         panel = poll(look, 10, 0.2)
@@ -716,8 +739,10 @@ class Walk:
             self.bury()
             self.play_hand()
             self.check(self.own_turns >= 10, "the account plays its hand", f"{self.own_turns} turns")
-            self.check(self.illegal_seen >= 1, "an illegal play was tried and refused",
-                       f"{self.illegal_seen} notices seen")
+            self.check(self.refused >= 1, "an illegal play was tried and refused",
+                       "every card clicked was taken")
+            self.check(self.illegal_seen >= 1, "every refused play showed the notice",
+                       f"{self.refused} refused, {self.illegal_seen} notices seen")
             self.score_panel()
             self.drag_exit_dialog_and_leave()
         except Failed as failure:
