@@ -32,6 +32,7 @@ ACCOUNT = "walker"
 NOTICE_TITLE = "出牌非法"
 EXIT_TITLE = "退出"
 TABLE_TITLE = "Quillon"
+LOBBY_TITLE = "Corvane"
 WM_NORMAL, WM_ICONIC = 1, 3
 
 
@@ -308,6 +309,7 @@ class Walk:
         self.own_turns = 0
         self.illegal_seen = 0
         self.refused = 0
+        self.began = time.time()
 
     # Bookkeeping
 
@@ -323,13 +325,16 @@ class Walk:
     def check(self, ok, step, seen):
         if ok:
             self.passed.append(step)
-            print(f"ok    {step}")
+            print(f"{self.elapsed()} ok    {step}")
         else:
             self.failures.append(f"{step}: {seen}")
-            print(f"FAIL  {step}: {seen}")
+            print(f"{self.elapsed()} FAIL  {step}: {seen}")
             print(self.screen.describe())
             self.shot("failed-" + re.sub(r"\W+", "-", step.split(":")[0]).strip("-")[:40])
         return ok
+
+    def elapsed(self):
+        return f"{time.time() - self.began:6.1f}s"
 
     def require(self, ok, step, seen, quiet=False):
         """A check the walk cannot go on without; `quiet` ones repeat every turn."""
@@ -588,7 +593,8 @@ class Walk:
         self.shot("two-cards-illegal")
         self.check_notice(notice, "two raised cards")
         still = self.play_button_shown()
-        self.check(still, "two raised cards are not played", "the play button went away")
+        if self.check(still, "two raised cards are not played", "the play button went away"):
+            self.refused += 1
         left, count = self.hand_row()
         self.click_card(left, count, 0)
         self.click_card(left, count, 1)
@@ -700,7 +706,7 @@ class Walk:
         self.check(share > 0.05, "the score panel paints",
                    f"{share:.3%} of its pixels differ from its main colour")
 
-    def drag_exit_dialog_and_leave(self):
+    def leave(self):
         self.keep_restored("leaving")
         self.click_table(300, 450)
         self.screen.key("Escape")
@@ -719,11 +725,23 @@ class Walk:
         confirm = self.design.exit_confirm
         self.screen.click(after[0] + confirm[0] + confirm[2] // 2,
                           after[1] + confirm[1] + confirm[3] // 2)
-        gone = poll(lambda: self.lobby.poll() is not None and not self.screen.client_windows(), 20,
-                    0.2)
-        self.shot("left")
-        self.check(gone, "confirming leaves: the client and the lobby end",
-                   f"lobby {'running' if self.lobby.poll() is None else 'ended'}")
+        left = self.wait_log(ACCOUNT + r" left seat", 10)
+        lobby = poll(lambda: x11_window.find(self.screen.dpy, LOBBY_TITLE), 10, 0.2)
+        self.shot("back-in-lobby")
+        self.check(left, "确定 leaves the table", "the server saw nobody leave")
+        self.check(lobby is not None and not self.screen.viewable(self.main),
+                   "the lobby shows instead of the table",
+                   f"lobby {'shown' if lobby else 'hidden'}, table "
+                   f"{'shown' if self.screen.viewable(self.main) else 'hidden'}")
+        if lobby is None:
+            return
+        # Closing the lobby, as its title bar's close button does, ends the client with it.
+        x11_window.close(self.screen.dpy, lobby)
+        ended = poll(lambda: self.lobby.poll() is not None and not self.screen.client_windows(),
+                     20, 0.2)
+        self.check(ended, "closing the lobby ends the lobby and the client",
+                   f"lobby {'running' if self.lobby.poll() is None else 'ended'}, "
+                   f"{len(self.screen.client_windows())} client windows left")
 
     def run(self):
         os.makedirs(self.shots, exist_ok=True)
@@ -744,7 +762,7 @@ class Walk:
             self.check(self.illegal_seen >= 1, "every refused play showed the notice",
                        f"{self.refused} refused, {self.illegal_seen} notices seen")
             self.score_panel()
-            self.drag_exit_dialog_and_leave()
+            self.leave()
         except Failed as failure:
             print(f"stopped at: {failure}")
         finally:
