@@ -43,4 +43,10 @@ void PaintScoreDialog(QImage& image) {
     painter.drawLine(QPointF(16, 44), QPointF(box.width() - 16, 44));
 }
 
+void PaintDialogPanel(QImage& image) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintPanel(painter, QRectF(image.rect()));
+}
+
 } // namespace quillon::art

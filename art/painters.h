@@ -36,10 +36,14 @@ void PaintAvatar(QImage& image, int index);
 // Notices and dialog backgrounds (notice_art.cpp).
 void PaintNotice(QImage& image, const QString& text);
 void PaintScoreDialog(QImage& image);
+void PaintDialogPanel(QImage& image);
 
 // Table backgrounds and the window frame (table_art.cpp).
 void PaintTableBackground(QImage& image, int variant);
 void PaintFrameSkin(QImage& image);
+enum class TitleGlyph { Close, Minimise };
+// `state` 0 normal, 1 mouse-over, 2 pressed.
+void PaintTitleButton(QImage& image, TitleGlyph glyph, int state);
 
 // The picture of a catalogued number, drawn at its catalogued size (picture_dispatch.cpp).
 QImage PaintPicture(int number);

@@ -107,6 +107,19 @@ void PaintFormPicture(QImage& image, int number) {
     case kFrameSkin:
         PaintFrameSkin(image);
         return;
+    case kTitleCloseNormal:
+    case kTitleCloseHover:
+    case kTitleClosePressed:
+        PaintTitleButton(image, TitleGlyph::Close, (number - kTitleCloseNormal) % 3);
+        return;
+    case kTitleMinimiseNormal:
+    case kTitleMinimiseHover:
+    case kTitleMinimisePressed:
+        PaintTitleButton(image, TitleGlyph::Minimise, (number - kTitleMinimiseNormal) % 3);
+        return;
+    case kDialogPanel:
+        PaintDialogPanel(image);
+        return;
     default:
         PaintTableBackground(image, number - kTableBackground1);
     }

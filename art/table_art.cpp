@@ -56,4 +56,25 @@ void PaintFrameSkin(QImage& image) {
     painter.drawRect(QRectF(7.5, 19.5, box.width() - 15, box.height() - 27));
 }
 
+void PaintTitleButton(QImage& image, TitleGlyph glyph, int state) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QColor face = state == 0   ? QColor(150, 92, 40)
+                        : state == 1 ? QColor(200, 130, 50)
+                                     : QColor(90, 50, 20);
+    painter.setPen(QPen(QColor(230, 195, 110), 1));
+    painter.setBrush(face);
+    painter.drawRoundedRect(box, 3, 3);
+    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
+    const qreal in = box.width() * 0.3;
+    const QRectF mark = box.adjusted(in, in, -in, -in);
+    if (glyph == TitleGlyph::Close) {
+        painter.drawLine(mark.topLeft(), mark.bottomRight());
+        painter.drawLine(mark.topRight(), mark.bottomLeft());
+    } else {
+        painter.drawLine(QPointF(mark.left(), mark.bottom()), mark.bottomRight());
+    }
+}
+
 } // namespace quillon::art

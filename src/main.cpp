@@ -9,7 +9,7 @@
 #include "qt/qt_shell.h"
 #include "qt/qt_socket.h"
 #include "qt/scene_view.h"
-#include "table/title_bar.h"
+#include "table/window_state.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -51,14 +51,18 @@ int main(int argc, char** argv) {
                          client.input.text(client, form.toStdString(), control.toStdString(),
                                            text.toStdString());
                      });
-    // Dragging moves the window by whole screen pixels, which the core cannot see.
-    const QString mainForm = QString::fromStdString(client.scene.mainForm.name());
-    const QString dragStrip = QString::fromStdString(client.scene.mainForm.LbMove.name());
     QObject::connect(&view, &quillon::SceneView::controlDragged,
-                     [&client, mainForm, dragStrip](const QString& form, const QString& control,
-                                                    int dx, int dy) {
-                         if (form == mainForm && control == dragStrip)
-                             quillon::DragMainWindow(client, dx, dy);
+                     [&client](const QString& form, const QString& control, int dx, int dy) {
+                         client.input.drag(client, form.toStdString(), control.toStdString(), dx,
+                                           dy);
+                     });
+    const QString mainForm = QString::fromStdString(client.scene.mainForm.name());
+    QObject::connect(&view, &quillon::SceneView::windowStateChanged,
+                     [&client, mainForm](const QString& form, bool minimised) {
+                         if (form == mainForm)
+                             quillon::MainFormResize(client, minimised
+                                                                 ? quillon::WindowState::Minimised
+                                                                 : quillon::WindowState::Normal);
                      });
 
     QTimer::singleShot(0, [&client] { client.MainFormLoad(); });

@@ -1,8 +1,11 @@
 #include "actions/action_buttons.h"
 
+#include "actions/boss_key.h"
+#include "actions/burying.h"
 #include "actions/exit_button.h"
 #include "actions/operation_buttons.h"
 #include "actions/start_action.h"
+#include "app/class_ini_file.h"
 #include "app/client.h"
 #include "platform/process.h"
 #include "platform/shell.h"
@@ -14,7 +17,6 @@
 namespace quillon {
 namespace {
 
-constexpr int kBossKeyCode = 112;
 constexpr std::int32_t kBankClosed = 2;
 constexpr std::int16_t kBlinkCount = 8;
 constexpr int kChatNormalEntry = 2;
@@ -24,8 +26,12 @@ constexpr std::array<int, 2> kWordPictures = {516, 517};
 constexpr std::array<int, 2> kWordHoverPictures = {518, 519};
 constexpr int kBankPicture = 600;
 constexpr int kBankHoverPicture = 601;
-// The rules page ships with the program, so the button works without a connection.
-constexpr const char* kRulesPage = "/gameinfo/quillon/index.php";
+// The rules page ships with the program, so the button works without a connection. A site of
+// its own can be named in the program's settings file instead.
+constexpr const char* kRulesPage = "/gameinfo/quillon/index.html";
+constexpr const char* kSettingsFile = "/quillon.ini";
+constexpr const char* kRulesSection = "Rules";
+constexpr const char* kRulesAddressKey = "Address";
 
 Control& Button(Client& client, int button) {
     return client.scene.mainForm.AnNiu[static_cast<std::size_t>(button)];
@@ -41,15 +47,6 @@ void HideWaitingPopup(Client& client) {
         client.scene.frmddai.setVisible(false);
 }
 
-void HideTable(Client& client) {
-    client.input.key(client, "MainForm", kBossKeyCode, 0);
-    Scene& scene = client.scene;
-    scene.mainForm.setWindowState(WindowState::Minimised);
-    for (Form* window :
-         {&scene.Hero, static_cast<Form*>(&scene.score), &scene.Talk, &scene.VosSet, &scene.huifu})
-        window->setVisible(false);
-}
-
 void ToggleScoreBoard(Client& client) {
     Form& board = client.scene.score;
     if (board.visible()) {
@@ -62,7 +59,10 @@ void ToggleScoreBoard(Client& client) {
 }
 
 void OpenRulesPage(Client& client) {
-    client.services.shell.openUrl("file://" + client.services.process.programFolder() + kRulesPage);
+    const std::string folder = client.services.process.programFolder();
+    const classIniFile settings{folder + kSettingsFile};
+    const std::string address = settings.GetIniKey(kRulesSection, kRulesAddressKey);
+    client.services.shell.openUrl(address.empty() ? "file://" + folder + kRulesPage : address);
 }
 
 void ButtonHover(Client& client, int button) {
@@ -126,6 +126,7 @@ void TableBackgroundMove(Client& client, int, const PointerEvent& event) {
     if (event.action != PointerAction::Move)
         return;
     RestoreActionButtons(client);
+    RestoreBuryButton(client);
     if (client.buttons.bankHover)
         RestoreBank(client);
     client.scene.Information.setVisible(false);
@@ -195,7 +196,9 @@ void ActionButtonClick(Client& client, int button) {
         CloseBank(client);
         break;
     case kHideButton:
-        HideTable(client);
+        // The main window's own key handler takes the boss key, so the away state leaves
+        // dialogs free to open: the player hid the table on purpose and comes back to it.
+        PressBossKey(client, BossKeySource::Other);
         break;
     case kScoreButton:
         ToggleScoreBoard(client);

@@ -87,6 +87,11 @@ void BackgroundInput(Client& client, int, const PointerEvent& event) {
     client.scene.frmSpeakScore.img_GiveUp.setPicture(SpeakScoreForm::kGiveUpPicture);
 }
 
+// A press on the background drags the dialog.
+void DragDialog(Client& client, int dx, int dy) {
+    client.scene.frmSpeakScore.moveBy(dx, dy);
+}
+
 } // namespace
 
 bool ShowBidDialog(Client& client) {
@@ -111,6 +116,19 @@ bool ShowBidDialog(Client& client) {
     return true;
 }
 
+void ReopenBidDialog(Client& client) {
+    SpeakScoreForm& dialog = client.scene.frmSpeakScore;
+    dialog.setLoaded(true);
+    PlaceDialog(client);
+    dialog.setVisible(true);
+}
+
+bool LocalPlayerBids(const Client& client) {
+    const HandRules& rules = client.rules;
+    return rules.LocalMustAct && rules.BiddingInProgress && !rules.TrumpChoicePending &&
+           !rules.BurialPending;
+}
+
 void ConfirmBid(Client& client) {
     int bid = 0;
     for (const Control* option : client.scene.frmSpeakScore.optScore) {
@@ -132,6 +150,7 @@ void RegisterBiddingInput(InputRouter& input) {
     input.onPointer("frmSpeakScore", "img_Fix", FixInput);
     input.onPointer("frmSpeakScore", "img_GiveUp", GiveUpInput);
     input.onPointer("frmSpeakScore", "Background", BackgroundInput);
+    input.onDrag("frmSpeakScore", "Background", DragDialog);
 }
 
 } // namespace quillon

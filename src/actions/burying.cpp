@@ -80,8 +80,24 @@ void TakeBuriedCardsOut(Client& client) {
 }
 
 void BuryButtonInput(Client& client, int, const PointerEvent& event) {
-    if (event.action == PointerAction::Click)
+    Control& button = client.scene.mainForm.Img_KouPai;
+    switch (event.action) {
+    case PointerAction::Move:
+        if (event.button == MouseButton::None)
+            button.setPicture(kBuryButtonHoverPicture);
+        break;
+    case PointerAction::Down:
+        button.setPicture(kBuryButtonPressedPicture);
+        break;
+    case PointerAction::Up:
+        button.setPicture(kBuryButtonHoverPicture);
+        break;
+    case PointerAction::Click:
         Bury(client);
+        break;
+    case PointerAction::DoubleClick:
+        break;
+    }
 }
 
 void BottomCardInput(Client& client, int, const PointerEvent& event) {
@@ -133,6 +149,12 @@ void HideBottomView(Client& client) {
     MainForm& form = client.scene.mainForm;
     for (std::size_t i = 0; i < form.img_Kpai.size(); ++i)
         form.img_Kpai[i].setVisible(false);
+}
+
+void RestoreBuryButton(Client& client) {
+    Control& button = client.scene.mainForm.Img_KouPai;
+    if (button.visible())
+        button.setPicture(kBuryButtonPicture);
 }
 
 void RegisterBuryingInput(InputRouter& input) {

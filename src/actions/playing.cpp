@@ -80,7 +80,7 @@ void MarkLocalFinish(Client& client) {
 } // namespace
 
 void ShowIllegalPlayNotice(Client& client) {
-    ChuPaiForm& notice = client.scene.ChuPai;
+    NoticeForm& notice = client.scene.ChuPai;
     notice.setLoaded(true);
     notice.centreOver(client.scene.mainForm);
     notice.setTopmost(true);

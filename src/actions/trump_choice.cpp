@@ -1,5 +1,6 @@
 #include "actions/trump_choice.h"
 
+#include "actions/burying.h"
 #include "app/client.h"
 #include "table/show_hand.h"
 
@@ -13,7 +14,6 @@ namespace {
 constexpr std::array<std::uint16_t, ZhuseForm::kSuits> kSuitOfButton = {kSpades, kHearts, kClubs,
                                                                         kDiamonds};
 constexpr int kFirstIndicatorPicture = 850;
-constexpr int kBuryButtonPicture = 184;
 // The automatic choice rounds a draw from [0, 3) to the nearest button, halves to even, so
 // hearts and clubs come twice as often as spades and diamonds.
 constexpr double kAutomaticSpread = 3.0;
@@ -40,6 +40,11 @@ void BackgroundInput(Client& client, int, const PointerEvent& event) {
         if (button.picture() != normal)
             button.setPicture(normal);
     }
+}
+
+// A press on the background drags the dialog.
+void DragDialog(Client& client, int dx, int dy) {
+    client.scene.frmzhuse.moveBy(dx, dy);
 }
 
 } // namespace
@@ -89,7 +94,8 @@ void ChooseTrumpAutomatically(Client& client) {
 
 void RegisterTrumpChoiceInput(InputRouter& input) {
     input.onPointer("frmzhuse", "img_hs", SuitButtonInput);
-    input.onPointer("frmzhuse", "", BackgroundInput);
+    input.onPointer("frmzhuse", "Background", BackgroundInput);
+    input.onDrag("frmzhuse", "Background", DragDialog);
 }
 
 } // namespace quillon

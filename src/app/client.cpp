@@ -16,7 +16,9 @@
 #include "platform/process.h"
 #include "platform/socket.h"
 #include "props/prop_component.h"
+#include "records/score_board_input.h"
 #include "table/display_timer.h"
+#include "table/seat_panels.h"
 #include "table/shuffle_wait.h"
 #include "table/title_bar.h"
 
@@ -55,6 +57,8 @@ Client::Client(Services platform) : services(platform) {
     RegisterBiddingInput(input);
     RegisterTrumpChoiceInput(input);
     RegisterBuryingInput(input);
+    RegisterScoreBoardInput(input);
+    RegisterSeatDetailsInput(input);
 }
 
 Client::~Client() {

@@ -30,6 +30,10 @@ void InputRouter::onText(std::string form, std::string control, TextHandler hand
     m_text.push_back({std::move(form), std::move(control), handler});
 }
 
+void InputRouter::onDrag(std::string form, std::string control, DragHandler handler) {
+    m_drag.push_back({std::move(form), std::move(control), handler});
+}
+
 void InputRouter::pointer(Client& client, std::string_view form, std::string_view controlName,
                           const PointerEvent& event) const {
     if (client.terminated())
@@ -55,6 +59,15 @@ void InputRouter::text(Client& client, std::string_view form, std::string_view c
     for (const auto& route : m_text)
         if (route.form == form && route.control == control)
             route.handler(client, text);
+}
+
+void InputRouter::drag(Client& client, std::string_view form, std::string_view control, int dx,
+                       int dy) const {
+    if (client.terminated())
+        return;
+    for (const auto& route : m_drag)
+        if (route.form == form && route.control == control)
+            route.handler(client, dx, dy);
 }
 
 } // namespace quillon

@@ -35,10 +35,13 @@ public:
     using PointerHandler = void (*)(Client&, int index, const PointerEvent&);
     using KeyHandler = void (*)(Client&, int keyCode, int shift);
     using TextHandler = void (*)(Client&, const std::string& text);
+    // The left button went down on the control and the pointer moved by (dx, dy) screen pixels.
+    using DragHandler = void (*)(Client&, int dx, int dy);
 
     void onPointer(std::string form, std::string control, PointerHandler handler);
     void onKey(std::string form, KeyHandler handler);
     void onText(std::string form, std::string control, TextHandler handler);
+    void onDrag(std::string form, std::string control, DragHandler handler);
 
     // `controlName` as the scene names it: "Chat", or "AnNiu(2)" for a member of an array.
     void pointer(Client& client, std::string_view form, std::string_view controlName,
@@ -47,6 +50,8 @@ public:
     // The user changed the text of a text line.
     void text(Client& client, std::string_view form, std::string_view control,
               const std::string& text) const;
+    void drag(Client& client, std::string_view form, std::string_view control, int dx,
+              int dy) const;
 
 private:
     template <typename Handler> struct Route {
@@ -57,6 +62,7 @@ private:
     std::vector<Route<PointerHandler>> m_pointer;
     std::vector<Route<KeyHandler>> m_key;
     std::vector<Route<TextHandler>> m_text;
+    std::vector<Route<DragHandler>> m_drag;
 };
 
 // Splits "AnNiu(2)" into "AnNiu" and 2; a plain name has index -1.

@@ -47,6 +47,8 @@ void ReturnToLobby(Client& client) {
     StopTableTimers(client);
     client.TimerKeepAlive->setInterval(kKeepAliveIntervalMs);
     client.net.HoldPlayerLeft = false;
+    // Timed-out turns count again at the next table, even before the window is restored.
+    client.away.AwayNoCount = false;
 
     ClearSysmsg(client, 0);
     ClearSysmsg(client, 1);

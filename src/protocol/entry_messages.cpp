@@ -11,6 +11,7 @@
 #include "table/seat_panels.h"
 #include "table/shuffle_wait.h"
 #include "table/table_reset.h"
+#include "table/window_state.h"
 
 #include <algorithm>
 #include <charconv>
@@ -30,7 +31,7 @@ constexpr double kTimedOutTurnFactor = 1.5;
 constexpr std::int16_t kAwayTimedOutTurnTime = 2;
 constexpr std::size_t kWebAddressOffset = 16;
 constexpr std::size_t kWebAddressBytes = 100;
-constexpr const char* kWelcomeLine = "欢迎进入www.quillon.example、bbs.quillon.example";
+constexpr const char* kWelcomeLine = "欢迎进入qln.example、bbs.qln.example";
 
 constexpr std::size_t kNameOffset = 16;
 constexpr std::size_t kNameBytes = 16;
@@ -242,7 +243,7 @@ void OnUserInfo(Client& client, const Packet& packet) {
 
     // The fourth player completes the table: bring the client up over the lobby.
     if (client.seating.SeatedCount++ == kFullTable - 1 && !client.seating.PlayedSinceLogin) {
-        form.setWindowState(WindowState::Normal);
+        MainFormResize(client, WindowState::Normal);
         if (!MinimizeLobby(client))
             return;
         form.setVisible(true);

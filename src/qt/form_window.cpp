@@ -6,6 +6,7 @@
 #include "scene/form.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -20,6 +21,7 @@ namespace {
 
 const QColor kTableGreen(0x0B, 0x4D, 0x2A);
 const QColor kSelection(0x33, 0x66, 0xCC);
+const QColor kDisabledText(0x9A, 0x90, 0x80);
 
 QColor Rgb(std::uint32_t rgb) {
     return QColor::fromRgb(static_cast<QRgb>(rgb & 0xFFFFFF));
@@ -78,13 +80,35 @@ void FormWindow::syncWithForm() {
     for (const Control& control : m_form.controls())
         if (control.kind() == ControlKind::TextLine)
             syncTextLine(control);
-    if (m_form.windowState() == WindowState::Minimised) {
-        if (!isMinimized())
-            showMinimized();
-    } else if (isHidden() || isMinimized()) {
-        showNormal();
-    }
+    syncWindowState();
     update();
+}
+
+void FormWindow::syncWindowState() {
+    const bool minimised = m_form.windowState() == WindowState::Minimised;
+    if (minimised != m_minimisedApplied || isHidden()) {
+        m_minimisedApplied = minimised;
+        if (minimised)
+            showMinimized();
+        else
+            showNormal();
+    }
+    if (m_form.raiseCount() != m_raisesApplied) {
+        m_raisesApplied = m_form.raiseCount();
+        raise();
+        activateWindow();
+    }
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || isHidden())
+        return;
+    const bool minimised = isMinimized();
+    if (minimised == m_minimisedApplied)
+        return;
+    m_minimisedApplied = minimised;
+    emit windowStateChanged(QString::fromStdString(m_form.name()), minimised);
 }
 
 void FormWindow::syncWindowFlags() {
@@ -176,7 +200,10 @@ void FormWindow::paintControl(QPainter& painter, const Control& control) {
         painter.setPen(Rgb(control.foreColor()));
         const int diameter = std::min(12, rect.height());
         const QRect mark(rect.left(), rect.center().y() - diameter / 2, diameter, diameter);
-        painter.setBrush(control.checked() ? Rgb(control.foreColor()) : QColor(Qt::white));
+        // A bid that may not be made is greyed, as a disabled option button is.
+        if (!control.enabled())
+            painter.setPen(kDisabledText);
+        painter.setBrush(control.checked() ? painter.pen().color() : QColor(Qt::white));
         painter.drawEllipse(mark);
         painter.setFont(ControlFont(control));
         painter.drawText(rect.adjusted(diameter + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,

@@ -31,6 +31,8 @@ public:
     // Called instead of closing when the user asks to close the window; the form's owner
     // decides whether it goes.
     void setCloseRequestHandler(std::function<void()> handler);
+    // Where a control of the form is drawn, in the window's pixels.
+    QRect controlRect(const Control& control) const;
 
 signals:
     // Pointer input on a control: the one under the pointer, or while a button is held the
@@ -41,6 +43,8 @@ signals:
     void textEdited(const QString& formName, const QString& controlName, const QString& text);
     // The left button went down on a control and the pointer moved by (dx, dy) screen pixels.
     void controlDragged(const QString& formName, const QString& controlName, int dx, int dy);
+    // The window manager (or the user through it) minimised or restored the window.
+    void windowStateChanged(const QString& formName, bool minimised);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,12 +54,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    QRect controlRect(const Control& control) const;
     void paintControl(QPainter& painter, const Control& control);
     void syncTextLine(const Control& control);
     void syncWindowFlags();
+    void syncWindowState();
 
     const Form& m_form;
     const Control* m_origin;
@@ -73,6 +78,11 @@ private:
     // The control the left button went down on, and where the pointer was last seen.
     const Control* controlAt(QPoint at) const;
     void emitPointer(const Control& control, PointerAction action, MouseButton button, QPoint at);
+
+    // What was last asked of the window, so a state the window manager has changed since is
+    // not forced back, and each raise is done once.
+    bool m_minimisedApplied = false;
+    std::uint64_t m_raisesApplied = 0;
 
     const Control* m_pressed = nullptr;
     QString m_dragControl;

@@ -14,6 +14,8 @@ SceneView::SceneView(const Scene& scene, PictureStore& pictures) : m_scene(scene
         connect(window.get(), &FormWindow::key, this, &SceneView::key);
         connect(window.get(), &FormWindow::textEdited, this, &SceneView::textEdited);
         connect(window.get(), &FormWindow::controlDragged, this, &SceneView::controlDragged);
+        connect(window.get(), &FormWindow::windowStateChanged, this,
+                &SceneView::windowStateChanged);
         if (main)
             m_mainWindow = window.get();
         m_windows.push_back(std::move(window));

@@ -37,6 +37,7 @@ signals:
     void key(const QString& formName, int keyCode, int shift);
     void textEdited(const QString& formName, const QString& controlName, const QString& text);
     void controlDragged(const QString& formName, const QString& controlName, int dx, int dy);
+    void windowStateChanged(const QString& formName, bool minimised);
 
 private:
     const Scene& m_scene;

@@ -72,10 +72,11 @@ void OpenPanel(Client& client) {
     for (std::size_t p = 0; p < kPositionCount; ++p) {
         board.ID[p].setCaption(client.users[p].UserName);
         const std::string& avatar = client.table.seats[p].PicIndex;
-        int picture = 0;
-        const auto parsed = std::from_chars(avatar.data(), avatar.data() + avatar.size(), picture);
-        if (!avatar.empty() && parsed.ec == std::errc{})
-            LoadPictureResource(picture, kGifResource, board.Tou[p]);
+        const auto& avatars = client.table.pictures.avatars;
+        std::size_t index = 0;
+        const auto parsed = std::from_chars(avatar.data(), avatar.data() + avatar.size(), index);
+        if (!avatar.empty() && parsed.ec == std::errc{} && index < avatars.size())
+            LoadPictureResource(avatars[index], kGifResource, board.Tou[p]);
     }
 }
 

@@ -12,6 +12,7 @@ public:
 
     explicit ExitForm(Scene& scene);
 
+    Control& Background;
     Control& Label1;
     Control& lblWarning;
     Control& pbCloseMe;

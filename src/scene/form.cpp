@@ -4,7 +4,8 @@
 
 namespace quillon {
 
-Form::Form(Scene& scene, std::string name) : m_scene(scene), m_name(std::move(name)) {
+Form::Form(Scene& scene, std::string name, int width, int height)
+    : m_scene(scene), m_name(std::move(name)), m_width(width), m_height(height) {
     scene.registerForm(*this);
 }
 
@@ -14,6 +15,15 @@ void Form::changed() {
 
 Control& Form::add(ControlKind kind, std::string name) {
     return m_controls.emplace_back(m_scene, kind, std::move(name));
+}
+
+Control& Form::addBackground(int picture) {
+    Control& background = add(ControlKind::Image, "Background");
+    background.setGeometry(0, 0, m_width, m_height);
+    background.setStretch(true);
+    background.setPicture(picture);
+    background.sendToBack();
+    return background;
 }
 
 void Form::setLoaded(bool loaded) {
@@ -68,6 +78,11 @@ void Form::setOpacity(int alpha) {
         m_opacity = alpha;
         changed();
     }
+}
+
+void Form::raise() {
+    ++m_raiseCount;
+    changed();
 }
 
 void Form::setWindowState(WindowState state) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string>
 
@@ -31,8 +32,11 @@ private:
 class Form {
 public:
     static constexpr int kOpaque = 255;
+    // Tool and notice windows are layered, a little see-through.
+    static constexpr int kLayered = 200;
 
-    Form(Scene& scene, std::string name);
+    // A window of a fixed size may be given it here, so its background can be added at once.
+    Form(Scene& scene, std::string name, int width = 0, int height = 0);
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
     virtual ~Form() = default;
@@ -51,6 +55,8 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     void setGeometry(int left, int top, int width, int height);
+    // Dragging: the window follows the pointer's move.
+    void moveBy(int dx, int dy) { setGeometry(m_left + dx, m_top + dy, m_width, m_height); }
     // Centres this window over another one.
     void centreOver(const Form& owner);
 
@@ -62,9 +68,15 @@ public:
     void setOpacity(int alpha);
     WindowState windowState() const { return m_state; }
     void setWindowState(WindowState state);
+    // Asks for the window to come in front of the others; the count tells the view each ask.
+    void raise();
+    std::uint64_t raiseCount() const { return m_raiseCount; }
 
 protected:
     Control& add(ControlKind kind, std::string name);
+    // A picture stretched over the whole window, under every other control; call it once the
+    // window has its size.
+    Control& addBackground(int picture);
     template <std::size_t N>
     void addArray(ControlArray<N>& array, ControlKind kind, const std::string& name) {
         for (std::size_t i = 0; i < N; ++i)
@@ -87,6 +99,7 @@ private:
     bool m_topmost = false;
     int m_opacity = kOpaque;
     WindowState m_state = WindowState::Normal;
+    std::uint64_t m_raiseCount = 0;
 };
 
 } // namespace quillon

@@ -7,22 +7,12 @@
 
 namespace quillon {
 
-// A small borderless notice that shows one line of painted text over the table.
+// A small borderless notice over the table: one picture that carries its words.
 class NoticeForm : public Form {
 public:
-    NoticeForm(Scene& scene, std::string name, std::string caption, std::string text)
-        : Form(scene, std::move(name)), Image1(add(ControlKind::Label, "Image1")) {
-        setCaption(std::move(caption));
-        setGeometry(0, 0, kWidth, kHeight);
-        Image1.setGeometry(0, 0, kWidth, kHeight);
-        Image1.setCaption(std::move(text));
-    }
+    NoticeForm(Scene& scene, std::string name, std::string caption, std::string text, int picture);
 
     Control& Image1;
-
-private:
-    static constexpr int kWidth = 220;
-    static constexpr int kHeight = 60;
 };
 
 } // namespace quillon

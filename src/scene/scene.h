@@ -1,8 +1,8 @@
 #pragma once
 
-#include "scene/chupai_form.h"
 #include "scene/exit_form.h"
 #include "scene/form.h"
+#include "scene/hero_form.h"
 #include "scene/information_form.h"
 #include "scene/main_form.h"
 #include "scene/notice_form.h"
@@ -10,6 +10,7 @@
 #include "scene/score_form.h"
 #include "scene/speak_score_form.h"
 #include "scene/zhuse_form.h"
+#include "table/picture_catalog.h"
 
 #include <cstdint>
 #include <vector>
@@ -44,12 +45,12 @@ public:
     Form frmReconnect{*this, "frmReconnect"};
     SpeakScoreForm frmSpeakScore{*this};
     ZhuseForm frmzhuse{*this};
-    NoticeForm frmddai{*this, "frmddai", "", "庄家扣牌中，请稍等……"};
-    NoticeForm kpzsbd{*this, "kpzsbd", "扣牌张数提醒", "扣牌张数不对!"};
-    NoticeForm qkdp{*this, "qkdp", "", "请扣底牌!"};
-    ChuPaiForm ChuPai{*this};
+    NoticeForm frmddai{*this, "frmddai", "", "庄家扣牌中，请稍等……", kBankerBuryingNotice};
+    NoticeForm kpzsbd{*this, "kpzsbd", "扣牌张数提醒", "扣牌张数不对!", kWrongBuryCountNotice};
+    NoticeForm qkdp{*this, "qkdp", "", "请扣底牌!", kBuryPromptNotice};
+    NoticeForm ChuPai{*this, "ChuPai", "出牌非法", "出牌不符合规则!", kIllegalPlayNotice};
     ScoreForm score{*this};
-    Form Hero{*this, "Hero"};
+    HeroForm Hero{*this};
     InformationForm Information{*this};
     Form Talk{*this, "Talk"};
     Form huifu{*this, "huifu"};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/form.h"
+#include "table/picture_catalog.h"
 
 #include <string>
 
@@ -18,13 +19,12 @@ public:
     static constexpr int kGiveUpHoverPicture = 843;
 
     explicit SpeakScoreForm(Scene& scene)
-        : Form(scene, "frmSpeakScore"), Background(add(ControlKind::Label, "Background")),
+        : Form(scene, "frmSpeakScore", kWidth, kHeight),
+          Background(addBackground(kChooseScoreBackground)),
           img_Fix(add(ControlKind::Image, "img_Fix")),
           img_GiveUp(add(ControlKind::Image, "img_GiveUp")) {
         addArray(optScore, ControlKind::OptionButton, "optScore");
-        setGeometry(0, 0, kWidth, kHeight);
-        Background.setGeometry(0, 0, kWidth, kHeight);
-        Background.setCaption("请选择分数");
+        // The background picture carries the words "请选择分数".
         for (std::size_t i = 0; i < kOptions; ++i) {
             const int column = static_cast<int>(i % kPerRow);
             const int row = static_cast<int>(i / kPerRow);
@@ -46,13 +46,13 @@ public:
 
 private:
     static constexpr int kWidth = 300;
-    static constexpr int kHeight = 130;
+    static constexpr int kHeight = 170;
     static constexpr std::size_t kPerRow = 5;
-    static constexpr int kMargin = 10;
-    static constexpr int kOptionsTop = 28;
+    static constexpr int kMargin = 14;
+    static constexpr int kOptionsTop = 54;
     static constexpr int kOptionWidth = 56;
-    static constexpr int kOptionHeight = 22;
-    static constexpr int kButtonsTop = 96;
+    static constexpr int kOptionHeight = 26;
+    static constexpr int kButtonsTop = 122;
     static constexpr int kButtonWidth = 64;
     static constexpr int kButtonHeight = 26;
     static constexpr int kFixLeft = 70;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/form.h"
+#include "table/picture_catalog.h"
 
 namespace quillon {
 
@@ -11,10 +12,11 @@ public:
     // Button i shows kFirstSuitPicture + 2i, and the next number while the pointer is over it.
     static constexpr int kFirstSuitPicture = 520;
 
-    explicit ZhuseForm(Scene& scene) : Form(scene, "frmzhuse") {
+    explicit ZhuseForm(Scene& scene)
+        : Form(scene, "frmzhuse", kMargin + static_cast<int>(kSuits) * (kButtonWidth + kMargin),
+               kButtonHeight + 2 * kMargin),
+          Background(addBackground(kDialogPanel)) {
         addArray(img_hs, ControlKind::Image, "img_hs");
-        setGeometry(0, 0, kMargin + static_cast<int>(kSuits) * (kButtonWidth + kMargin),
-                    kButtonHeight + 2 * kMargin);
         for (std::size_t i = 0; i < kSuits; ++i) {
             img_hs[i].setGeometry(kMargin + static_cast<int>(i) * (kButtonWidth + kMargin), kMargin,
                                   kButtonWidth, kButtonHeight);
@@ -22,12 +24,13 @@ public:
         }
     }
 
+    Control& Background;
     ControlArray<kSuits> img_hs;
 
 private:
     static constexpr int kButtonWidth = 68;
     static constexpr int kButtonHeight = 66;
-    static constexpr int kMargin = 8;
+    static constexpr int kMargin = 10;
 };
 
 } // namespace quillon

@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "table/layout_scale.h"
+#include "table/picture_catalog.h"
 #include "table/picture_loader.h"
 
 #include <algorithm>
@@ -29,6 +30,8 @@ void SetFan(Client& client, Position position, int count) {
     } else {
         // The picture's own size.
         fan.setStretch(false);
+        if (const auto natural = CatalogPictureSize(fan.picture()))
+            fan.setSize(natural->width, natural->height);
     }
 }
 

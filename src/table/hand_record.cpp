@@ -15,6 +15,8 @@ constexpr const char* kFileName = "/info.cv";
 constexpr const char* kSectionPrefix = "juNum:";
 constexpr std::size_t kColouredColumns = 3;
 constexpr const char* kBlankLine = " ";
+constexpr std::uint32_t kWinnerGreen = 0x00FF00;
+constexpr std::uint32_t kLoserRed = 0xFF0000;
 
 // Keys carry exactly one blank inside each pair of brackets.
 std::string Bracketed(std::size_t number) {
@@ -58,6 +60,18 @@ void FillColumn(const classIniFile& file, const std::string& section, std::size_
         const std::string value = file.GetIniKey(section, LineKey(column, line));
         list.addItem(value.empty() ? kBlankLine : value);
     }
+}
+
+// The names of the hand's winners in green, the others in red; the marks are kept only for
+// the first hands of a stay, so later hands keep the colours they have.
+void ColourWinners(Client& client, int hand) {
+    const SettlementState& state = client.settlement;
+    if (state.HandsPlayed >= kMarkedHands || hand < 0 || hand > kMarkedHands)
+        return;
+    ScoreForm& board = client.scene.score;
+    for (std::size_t player = 0; player < ScoreForm::kPlayers; ++player)
+        board.ID[player].setForeColor(
+            state.wonHands[player][static_cast<std::size_t>(hand)] ? kWinnerGreen : kLoserRed);
 }
 
 } // namespace
@@ -109,6 +123,7 @@ void LoadHandRecord(Client& client, int hand) {
             return;
         FillColumn(file, section, column, static_cast<std::size_t>(*lines), board.State[column]);
     }
+    ColourWinners(client, hand);
     for (std::size_t column = 0; column < kColouredColumns; ++column) {
         const auto colour = Number(file.GetIniKey(section, ForeColorKey(column)));
         board.State[column].setForeColor(static_cast<std::uint32_t>(colour.value_or(0)));

@@ -53,6 +53,8 @@ constexpr std::array kRuns{
     Fixed(kChooseScoreBackground, kChooseScoreBackground, 300, 170),
     Fixed(kTableBackground1, kTableBackground2, 1024, 768),
     Fixed(kFrameSkin, kFrameSkin, 96, 48),
+    Fixed(kTitleCloseNormal, kTitleMinimisePressed, 19, 19),
+    Fixed(kDialogPanel, kDialogPanel, 320, 160),
 };
 
 int Interpolate(int from, int to, int step, int steps) {

@@ -22,6 +22,15 @@ enum FormPicture : int {
     kTableBackground1 = 1005,
     kTableBackground2 = 1006,
     kFrameSkin = 1007,
+    // The title bar's close and minimise buttons: normal, mouse-over and pressed each.
+    kTitleCloseNormal = 1008,
+    kTitleCloseHover = 1009,
+    kTitleClosePressed = 1010,
+    kTitleMinimiseNormal = 1011,
+    kTitleMinimiseHover = 1012,
+    kTitleMinimisePressed = 1013,
+    // The background of the dialogs and tool windows, stretched to each window.
+    kDialogPanel = 1014,
 };
 
 // The natural size of a picture, or nothing when the number has no picture.

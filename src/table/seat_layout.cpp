@@ -3,6 +3,8 @@
 #include "actions/action_buttons.h"
 #include "app/client.h"
 #include "table/layout_scale.h"
+#include "table/picture_catalog.h"
+#include "table/picture_loader.h"
 
 namespace quillon {
 namespace {
@@ -30,6 +32,8 @@ constexpr int kSideLevelTop = 64;
 // At the small scale the lower labels move down to stay clear of the name.
 constexpr int kSmallLabelDrop = 2;
 
+constexpr int kMarkWidth = 70;
+constexpr int kMarkHeight = 29;
 constexpr Place kReadyMarks[kPositionCount] = {{460, 630}, {60, 280}, {460, 110}, {900, 280}};
 constexpr Place kFinishMarks[kPositionCount] = {{460, 630}, {60, 280}, {460, 88}, {900, 280}};
 
@@ -51,10 +55,17 @@ constexpr int kPhraseButtonWidth = 57;
 constexpr int kPhraseButtonHeight = 13;
 constexpr Place kBank = {700, 657};
 constexpr Place kSmallBank = {690, 666};
+// The strip's picture buttons show their normal pictures from the start.
+constexpr int kFirstPhrasePicture = 516;
+constexpr int kSecondPhrasePicture = 517;
+constexpr int kBankPicture = 600;
 
 void LayoutPanels(Client& client, bool small) {
     MainForm& form = client.scene.mainForm;
     PutSized(client, form.Tou[0], kLocalAvatar, kLocalAvatarWidth, kLocalAvatarHeight);
+    // The side panels show the same avatar pictures in smaller images.
+    for (std::size_t p = 0; p < kPositionCount; ++p)
+        form.Tou[p].setStretch(true);
     Put(client, form.Nid[0], {kLocalLabelLeft, kLocalNameTop});
     Put(client, form.Cash[0], {kLocalLabelLeft, kLocalCashTop});
     Put(client, form.Level[0], {kLocalLabelLeft, kLocalLevelTop});
@@ -83,8 +94,11 @@ void LayoutPanels(Client& client, bool small) {
 void LayoutMarkers(Client& client) {
     MainForm& form = client.scene.mainForm;
     for (std::size_t p = 0; p < kPositionCount; ++p) {
-        Put(client, form.OK[p], kReadyMarks[p]);
-        Put(client, form.first[p], kFinishMarks[p]);
+        for (auto [mark, place] :
+             {std::pair{&form.OK[p], kReadyMarks[p]}, std::pair{&form.first[p], kFinishMarks[p]}}) {
+            PutSized(client, *mark, place, kMarkWidth, kMarkHeight);
+            mark->setStretch(true);
+        }
     }
 }
 
@@ -103,6 +117,8 @@ void LayoutActionButtons(Client& client) {
                                   ScaleY(client, kButtonHeight));
     }
     for (std::size_t i = 0; i < form.AnNiu.size(); ++i) {
+        // The button pictures are a little smaller or larger than the buttons; they fill them.
+        form.AnNiu[i].setStretch(true);
         const int button = static_cast<int>(i);
         int entry = 2 * button + 2;
         if (button < kStartButton)
@@ -120,12 +136,15 @@ void LayoutLocationStrip(Client& client, bool small) {
     PutSized(client, form.imgword1, kPhraseButtons[0], kPhraseButtonWidth, kPhraseButtonHeight);
     PutSized(client, form.imgword2, kPhraseButtons[1], kPhraseButtonWidth, kPhraseButtonHeight);
     PutSized(client, form.imgLocation, kLocationStrip, kLocationStripWidth, kLocationStripHeight);
-    if (small) {
-        form.Bank.setSize(ScaleX(client, form.Bank.width()), ScaleY(client, form.Bank.height()));
-        Put(client, form.Bank, kSmallBank);
-    } else {
-        Put(client, form.Bank, kBank);
-    }
+    LoadPictureResource(kFirstPhrasePicture, kGifResource, form.imgword1);
+    LoadPictureResource(kSecondPhrasePicture, kGifResource, form.imgword2);
+    form.imgword1.setStretch(small);
+    form.imgword2.setStretch(small);
+    // The bank button takes its picture's size, scaled down with the table at the small scale.
+    LoadPictureResource(kBankPicture, kGifResource, form.Bank);
+    const PictureSize bank = CatalogPictureSize(kBankPicture).value_or(PictureSize{});
+    PutSized(client, form.Bank, small ? kSmallBank : kBank, bank.width, bank.height);
+    form.Bank.setStretch(small);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "table/picture_loader.h"
 
 #include <cmath>
+#include <iomanip>
+#include <sstream>
 
 namespace quillon {
 namespace {
@@ -16,6 +18,7 @@ constexpr double kSideDetailsDrop = 0.11;
 constexpr double kLocalDetailsDrop = 0.42;
 constexpr double kSmallLocalDetailsDrop = 0.3;
 constexpr int kSidePanels = 3;
+constexpr int kShownDigits = 15;
 
 int Round(double value) {
     return static_cast<int>(std::nearbyint(value));
@@ -36,6 +39,13 @@ void PlaceDetailWindow(Client& client, Position position) {
     }
     window.setGeometry(windowLeft, top + Round(drop * main.height()), window.width(),
                        window.height());
+}
+
+// Points and credit are reals on the wire; whole values show without decimals.
+std::string DecimalText(double value) {
+    std::ostringstream text;
+    text << std::setprecision(kShownDigits) << value;
+    return text.str();
 }
 
 } // namespace
@@ -67,17 +77,18 @@ void ClearSeatPanel(Client& client, Position position) {
     client.table.seats[p] = {};
 }
 
-void ShowPlayerDetails(Client& client, Position position, const PlayerDetails& player) {
+void ShowPlayerDetails(Client& client, Position position) {
     InformationForm& window = client.scene.Information;
     if (position < 0 || position >= kPositionCount || window.visible() ||
         client.custom[static_cast<std::size_t>(position)].name.empty())
         return;
     PlaceDetailWindow(client, position);
+    const UserRecord& player = client.users[static_cast<std::size_t>(position)];
     const std::string rows[InformationForm::kRows] = {player.UserName,
                                                       player.UserByte != 0 ? kMale : kFemale,
                                                       player.UserTitle,
-                                                      std::to_string(player.UserNumber1),
-                                                      std::to_string(player.UserNumber2),
+                                                      DecimalText(player.UserNumber1),
+                                                      DecimalText(player.UserNumber2),
                                                       std::to_string(player.UserCount1),
                                                       std::to_string(player.UserCount2),
                                                       std::to_string(player.UserCount3),
@@ -85,6 +96,20 @@ void ShowPlayerDetails(Client& client, Position position, const PlayerDetails& p
     for (std::size_t row = 0; row < InformationForm::kRows; ++row)
         window.Inf[row].setCaption(rows[row]);
     window.setVisible(true);
+}
+
+namespace {
+
+void PanelInput(Client& client, int position, const PointerEvent& event) {
+    if (event.action == PointerAction::Move)
+        ShowPlayerDetails(client, position);
+}
+
+} // namespace
+
+void RegisterSeatDetailsInput(InputRouter& input) {
+    for (const char* control : {"Tou", "Nid", "Cash", "Level"})
+        input.onPointer("MainForm", control, PanelInput);
 }
 
 } // namespace quillon

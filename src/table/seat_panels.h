@@ -18,14 +18,6 @@ struct PlayerDetails {
     std::string LevelTitle;
     // The avatar picture number 0..19.
     int avatar = 0;
-    std::uint8_t UserByte = 0;
-    std::string UserTitle;
-    std::int32_t UserNumber1 = 0;
-    std::int32_t UserNumber2 = 0;
-    std::int32_t UserCount1 = 0;
-    std::int32_t UserCount2 = 0;
-    std::int32_t UserCount3 = 0;
-    std::int32_t UserCount4 = 0;
 };
 
 // Fills the panel of `position` and refreshes its entry of the seat record list.
@@ -33,8 +25,12 @@ void FillSeatPanel(Client& client, Position position, const PlayerDetails& playe
 // The player left: the panel and its seat record go blank.
 void ClearSeatPanel(Client& client, Position position);
 
-// The mouse-over handler of a panel: places the detail window under the panel, fills it and
-// shows it; only for a named position while the window is hidden.
-void ShowPlayerDetails(Client& client, Position position, const PlayerDetails& player);
+// The mouse-over handler of a panel: places the detail window under the panel, fills it from
+// the position's user record and shows it; only for a named position while the window is hidden.
+void ShowPlayerDetails(Client& client, Position position);
+
+class InputRouter;
+// The avatar and the three labels of each panel open the detail window under the pointer.
+void RegisterSeatDetailsInput(InputRouter& input);
 
 } // namespace quillon

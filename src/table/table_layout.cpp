@@ -67,7 +67,13 @@ constexpr int kIconLabelDrop = 10;
 constexpr int kIconLabelWidth = 65;
 constexpr std::uint32_t kIconLabelText = 0xFFF4C8;
 constexpr Place kTrumpIndicator = {920, 110};
+constexpr int kTrumpIndicatorWidth = 73;
+constexpr int kTrumpIndicatorHeight = 130;
 constexpr Place kBuryButton = {460, 456};
+constexpr int kBuryButtonWidth = 66;
+constexpr int kBuryButtonHeight = 38;
+// The corner web panel sits just inside the decoration picture.
+constexpr int kWebPanelInset = 2;
 
 int Round(double value) {
     return static_cast<int>(std::nearbyint(value));
@@ -84,6 +90,18 @@ void LayoutClock(Client& client) {
     form.Time_Img.setSize(ScaleX(client, kClockWidth), ScaleY(client, kClockHeight));
     form.Number.setSize(ScaleX(client, kClockDigitsSize), ScaleY(client, kClockDigitsSize));
     PlaceClock(client, kLocalPosition);
+}
+
+// The corner panel is placed before anything that is placed from it, and stays hidden until a
+// page has loaded into it.
+void LayoutCornerPanel(Client& client) {
+    MainForm& form = client.scene.mainForm;
+    form.Bird.setGeometry(ScaleX(client, kBird.left), ScaleY(client, kBird.top),
+                          ScaleX(client, kBirdWidth), ScaleY(client, kBirdHeight));
+    form.WebBrowser1.setGeometry(form.Bird.left() + kWebPanelInset,
+                                 form.Bird.top() + kWebPanelInset, form.Bird.width(),
+                                 form.Bird.height());
+    form.WebBrowser1.setVisible(false);
 }
 
 void LayoutOperations(Client& client) {
@@ -109,6 +127,8 @@ void LayoutOperations(Client& client) {
         LoadPictureResource(client.table.pictures.playButtons[start.entry], kGifResource,
                             form.Operation[start.member]);
     for (std::size_t i = 0; i < kStartingOperations; ++i) {
+        // The pictures fill the buttons, so what is drawn is what takes the clicks.
+        form.Operation[i].setStretch(true);
         form.Operation[i].setVisible(false);
         form.Operation[i].setEnabled(false);
     }
@@ -170,8 +190,6 @@ void LayoutSpeechAndMessages(Client& client) {
                             ScaleX(client, kChatButtonWidth), ScaleY(client, kChatHeight));
     form.Chat.setGeometry(ScaleX(client, kChatLine.left), ScaleY(client, kChatLine.top),
                           ScaleX(client, kChatLineWidth), ScaleY(client, kChatHeight));
-    form.Bird.setGeometry(ScaleX(client, kBird.left), ScaleY(client, kBird.top),
-                          ScaleX(client, kBirdWidth), ScaleY(client, kBirdHeight));
 }
 
 } // namespace
@@ -195,6 +213,7 @@ void LayoutScoreIcons(Client& client) {
 void LayoutTableControls(Client& client) {
     MainForm& form = client.scene.mainForm;
     LayoutClock(client);
+    LayoutCornerPanel(client);
     LayoutOperations(client);
     LayoutCards(client);
     for (std::size_t i = 0; i < form.btnJiaofen.size(); ++i) {
@@ -203,8 +222,10 @@ void LayoutTableControls(Client& client) {
         form.btnJiaofen[i].setTop(ScaleY(client, kBidButtonTop));
     }
     LayoutSpeechAndMessages(client);
-    Put(client, form.Ima_ZHS1, kTrumpIndicator);
-    Put(client, form.Img_KouPai, kBuryButton);
+    PutSized(client, form.Ima_ZHS1, kTrumpIndicator, kTrumpIndicatorWidth, kTrumpIndicatorHeight);
+    form.Ima_ZHS1.setStretch(true);
+    PutSized(client, form.Img_KouPai, kBuryButton, kBuryButtonWidth, kBuryButtonHeight);
+    form.Img_KouPai.setStretch(true);
     LayoutScoreIcons(client);
 }
 

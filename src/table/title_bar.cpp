@@ -4,6 +4,7 @@
 
 #include "actions/exit_button.h"
 #include "app/client.h"
+#include "table/window_state.h"
 
 namespace quillon {
 namespace {
@@ -51,7 +52,7 @@ void TitleButtonClick(Client& client, TitleButton button) {
     if (button == TitleButton::Close)
         ExitButtonClick(client);
     else
-        client.scene.mainForm.setWindowState(WindowState::Minimised);
+        MainFormResize(client, WindowState::Minimised);
 }
 
 void StartMainWindowDrag(Client& client) {
@@ -60,8 +61,7 @@ void StartMainWindowDrag(Client& client) {
 }
 
 void DragMainWindow(Client& client, int dx, int dy) {
-    MainForm& form = client.scene.mainForm;
-    form.setGeometry(form.left() + dx, form.top() + dy, form.width(), form.height());
+    client.scene.mainForm.moveBy(dx, dy);
 }
 
 namespace {
@@ -100,6 +100,7 @@ void RegisterTitleBarInput(InputRouter& input) {
     input.onPointer("MainForm", "ImgClose", TitleButtonInput<TitleButton::Close>);
     input.onPointer("MainForm", "ImgMin", TitleButtonInput<TitleButton::Minimise>);
     input.onPointer("MainForm", "LbMove", DragStripInput);
+    input.onDrag("MainForm", "LbMove", DragMainWindow);
 }
 
 } // namespace quillon

@@ -72,6 +72,12 @@ void PaintBorder(MainForm& form, int width, int height) {
     }
 }
 
+// The stores of the normal, mouse-over and pressed pictures, from the first of the three.
+void LoadTitleButtonPictures(ControlArray<MainForm::kTitleButtonStates>& button, int normal) {
+    for (std::size_t state = 1; state < MainForm::kTitleButtonStates; ++state)
+        button[state].setPicture(normal + static_cast<int>(state) - 1);
+}
+
 void PlaceTitleButton(MainForm& form, ControlArray<MainForm::kTitleButtonStates>& button,
                       int left) {
     PlaceInWindow(form, button[0], left, kButtonTop, kTitleButtonSize, kTitleButtonSize);
@@ -87,6 +93,8 @@ void PaintFrame(Client& client) {
     const int width = form.width() * kTwipsPerPixel;
     const int height = form.height() * kTwipsPerPixel;
     PaintBorder(form, width, height);
+    LoadTitleButtonPictures(form.ImgClose, kTitleCloseNormal);
+    LoadTitleButtonPictures(form.ImgMin, kTitleMinimiseNormal);
 
     PlaceTitleButton(form, form.ImgClose, width - kTitleButtonSize - kCloseRightMargin);
     PlaceTitleButton(form, form.ImgMin,
@@ -100,6 +108,9 @@ void PaintFrame(Client& client) {
     PlaceInWindow(form, form.lcaption, kCaptionLeft, kCaptionTop, kCaptionWidth, kCaptionHeight);
     form.lcaption.setForeColor(kCaptionColour);
     form.lcaption.setVisible(true);
+    // The frame pieces were just laid; the caption and the drag strip stay above them.
+    form.lcaption.bringToFront();
+    form.LbMove.bringToFront();
     client.table.TitleButtonsNormal = true;
 }
 

@@ -159,6 +159,37 @@ TEST_F(MainWindowTest, ClosingTheMainWindowAsksItsOwner) {
     EXPECT_TRUE(view.window("MainForm")->isVisible()) << "the scene decides";
 }
 
+TEST_F(MainWindowTest, TheWindowManagersMinimiseAndRestoreReachTheSceneAndStay) {
+    setUpTable();
+    QStringList reported;
+    QObject::connect(
+        &view, &SceneView::windowStateChanged, [&](const QString& form, bool minimised) {
+            reported << form + (minimised ? " minimised" : " restored");
+            scene.mainForm.setWindowState(minimised ? WindowState::Minimised : WindowState::Normal);
+        });
+    view.sync();
+    FormWindow* window = view.window("MainForm");
+    ASSERT_NE(window, nullptr);
+
+    // The client minimises the table itself: nothing is reported back.
+    scene.mainForm.setWindowState(WindowState::Minimised);
+    view.sync();
+    EXPECT_TRUE(window->isMinimized());
+    EXPECT_TRUE(reported.isEmpty());
+
+    // The player restores it from the taskbar: the scene hears of it and the next change of the
+    // scene leaves the window up.
+    window->setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(reported, QStringList{"MainForm restored"});
+    scene.mainForm.Nid[0].setCaption("changed");
+    view.sync();
+    EXPECT_FALSE(window->isMinimized());
+
+    window->setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(reported.last(), "MainForm minimised");
+    EXPECT_EQ(scene.mainForm.windowState(), WindowState::Minimised);
+}
+
 } // namespace
 } // namespace quillon
 

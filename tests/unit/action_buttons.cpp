@@ -1,10 +1,13 @@
 #include "actions/action_buttons.h"
 #include "actions/start_action.h"
+#include "app/class_ini_file.h"
 #include "protocol/message_type.h"
 #include "support/test_client.h"
 #include "table/picture_tables.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace quillon::test {
 namespace {
@@ -87,7 +90,19 @@ TEST(ActionButtons, RulesPageWithoutAConnection) {
     table.t.socket.state = FakeSocket::State::Closed;
     table.pointer("AnNiu(7)", PointerAction::Click);
     ASSERT_EQ(table.t.shell.opened.size(), 1U);
-    EXPECT_NE(table.t.shell.opened[0].find("/gameinfo/quillon/index.php"), std::string::npos);
+    EXPECT_EQ(table.t.shell.opened[0],
+              "file://" + table.t.process.folder + "/gameinfo/quillon/index.html");
+}
+
+TEST(ActionButtons, RulesPageAddressFromTheSettingsFile) {
+    Table table;
+    table.t.process.folder = testing::TempDir();
+    classIniFile settings{table.t.process.folder + "/quillon.ini"};
+    settings.WriteIniKey("Rules", "Address", "https://rules.quillon.example/");
+    table.pointer("AnNiu(7)", PointerAction::Click);
+    std::remove(settings.INIFileName.c_str());
+    ASSERT_EQ(table.t.shell.opened.size(), 1U);
+    EXPECT_EQ(table.t.shell.opened[0], "https://rules.quillon.example/");
 }
 
 TEST(ActionButtons, ChatBlinkEndsOnTheNormalPicture) {

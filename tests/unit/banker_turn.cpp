@@ -72,6 +72,32 @@ TEST_F(BankerTurn, ChoosingDiamondsShowsItsIndicator) {
     EXPECT_FALSE(t.client->rules.TrumpChoicePending);
 }
 
+TEST_F(BankerTurn, TheBuryButtonTakesClicksWhereItIsDrawn) {
+    bidThenName(0, 80);
+    click("frmzhuse", "img_hs(0)");
+    Control& button = form().Img_KouPai;
+    ASSERT_TRUE(button.visible());
+    EXPECT_EQ(button.width(), 66);
+    EXPECT_EQ(button.height(), 38);
+    const auto pointer = [&](const char* control, PointerAction action, MouseButton held) {
+        t.client->input.pointer(*t.client, "MainForm", control, {action, held});
+    };
+    const struct {
+        const char* control;
+        PointerAction action;
+        MouseButton held;
+        int picture;
+    } steps[] = {{"Img_KouPai", PointerAction::Move, MouseButton::None, 185},
+                 {"Img_KouPai", PointerAction::Down, MouseButton::Left, 186},
+                 {"Img_KouPai", PointerAction::Move, MouseButton::Left, 186},
+                 {"Img_KouPai", PointerAction::Up, MouseButton::Left, 185},
+                 {"Pic1", PointerAction::Move, MouseButton::None, 184}};
+    for (const auto& step : steps) {
+        pointer(step.control, step.action, step.held);
+        EXPECT_EQ(button.picture(), step.picture) << step.control;
+    }
+}
+
 TEST_F(BankerTurn, ClicksRaiseAndLowerACard) {
     bidThenName(0, 80);
     const int base = t.client->table.HandBaseTop;

@@ -169,10 +169,10 @@ TEST(HandFans, PictureAndSizeFollowTheCount) {
         bool visible;
         int fanWidth;
     };
-    // Fans above 13 cards have no picture and keep the previous one; at the small scale the
-    // size comes from the fan size table.
-    for (const Case c : {Case{1024, 768, 13, 272, true, 200}, Case{1024, 768, 14, 260, true, 200},
-                         Case{1024, 768, 0, 260, false, 200}, Case{800, 600, 12, 271, true, 158}}) {
+    // Fans above 13 cards have no picture and keep the previous one; at scale 1.0 the fan takes
+    // its picture's size, at the small scale the size of the fan size table.
+    for (const Case c : {Case{1024, 768, 13, 272, true, 221}, Case{1024, 768, 14, 260, true, 78},
+                         Case{1024, 768, 0, 260, false, 209}, Case{800, 600, 12, 271, true, 158}}) {
         TestClient t;
         t.screen.screenWidth = c.width;
         t.screen.screenHeight = c.height;

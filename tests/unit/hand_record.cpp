@@ -93,6 +93,24 @@ TEST_F(HandRecord, AvatarComesBackIntoTheBoard) {
     EXPECT_EQ(client.scene.score.ID[1].caption(), "Dee");
 }
 
+TEST_F(HandRecord, WinnersNamesGreenTheOthersRed) {
+    Client& client = *t.client;
+    client.settlement.HandsPlayed = 3;
+    client.settlement.wonHands[2][3] = true;
+    SaveHandRecord(client, 3);
+    LoadHandRecord(client, 3);
+    const ScoreForm& board = client.scene.score;
+    EXPECT_EQ(board.ID[2].foreColor(), 0x00FF00U);
+    for (std::size_t player : {0U, 1U, 3U})
+        EXPECT_EQ(board.ID[player].foreColor(), 0xFF0000U) << player;
+
+    // From the two hundredth hand on no marks are kept: the colours stay as they are.
+    client.settlement.HandsPlayed = 200;
+    client.scene.score.ID[2].setForeColor(0x123456);
+    LoadHandRecord(client, 3);
+    EXPECT_EQ(board.ID[2].foreColor(), 0x123456U);
+}
+
 TEST(SeatPanels, FillTheLabelsAndTheSeatRecord) {
     TestClient t;
     t.start();
@@ -121,16 +139,21 @@ TEST(SeatPanels, DetailsOnlyForANamedPosition) {
         TestClient t;
         t.start();
         Client& client = *t.client;
-        PlayerDetails player;
-        player.UserName = "Fay";
-        player.UserByte = c.sex;
-        ShowPlayerDetails(client, 2, player);
+        client.users[2].UserName = "Fay";
+        client.users[2].UserByte = c.sex;
+        client.users[2].UserNumber1 = 1250;
+        const auto pointAt = [&](const char* control) {
+            client.input.pointer(client, "MainForm", control,
+                                 {PointerAction::Move, MouseButton::None});
+        };
+        pointAt("Nid(2)");
         EXPECT_FALSE(client.scene.Information.visible()) << "position 2 has no name";
         client.custom[2].name = "Fay";
-        ShowPlayerDetails(client, 2, player);
+        pointAt("Level(2)");
         const InformationForm& window = client.scene.Information;
         EXPECT_TRUE(window.visible());
         EXPECT_EQ(window.Inf[1].caption(), c.shown);
+        EXPECT_EQ(window.Inf[3].caption(), "1250");
         const MainForm& main = client.scene.mainForm;
         EXPECT_EQ(window.left(), main.left() + main.Pic1.left() + main.width() / 3);
     }

@@ -71,9 +71,12 @@ TEST_F(Seating, ReadyMarkFollowsTheCoinBracket) {
 
 TEST_F(Seating, FourthPlayerBeforeTheFirstDealBringsTheTableUp) {
     form().setWindowState(WindowState::Minimised);
+    t.client->away.AwayNoPopups = true;
     seatEveryone();
     EXPECT_EQ(form().windowState(), WindowState::Normal);
-    EXPECT_EQ(std::count(t.lobby.posted.begin(), t.lobby.posted.end(), kLobbyMinimise), 1);
+    EXPECT_FALSE(t.client->away.AwayNoPopups) << "the restored table opens its dialogs again";
+    // Once by the restore itself, once more by the seating.
+    EXPECT_EQ(std::count(t.lobby.posted.begin(), t.lobby.posted.end(), kLobbyMinimise), 2);
     EXPECT_TRUE(t.client->table.TableResetDone);
     EXPECT_EQ(form().Sysmsg[0].items().back(), "游戏将在15秒内开始");
 }

@@ -42,8 +42,8 @@ TEST_F(TableKeys, F1WithoutTheLobbyEndsTheClient) {
 }
 
 TEST_F(TableKeys, AwayCountdownsRunOneSecond) {
-    keys({kF1});
     seatEveryone();
+    keys({kF1});
     deal();
     askToBid(kLocalPosition);
     EXPECT_FALSE(t.client->scene.frmSpeakScore.visible());

@@ -1,0 +1,367 @@
+// The core comes before Qt, whose `slots` keyword would clash with the position records.
+#include "platform/codepage.h"
+#include "protocol/message_type.h"
+#include "support/seated_table.h"
+
+#include "qt/form_window.h"
+#include "qt/picture_store.h"
+#include "qt/scene_view.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QImage>
+#include <QRegion>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quillon::test {
+namespace {
+
+// A window drawn the way a person sees it: every shown window of the client is grabbed after
+// each step of a hand, checked, and kept as a PNG under the build folder.
+
+struct GalleryScreen {
+    int width, height;
+    const char* name;
+    int tableWidth, tableHeight;
+};
+
+const GalleryScreen kScreens[] = {{1280, 1024, "large", 1040, 796}, {800, 600, "small", 800, 600}};
+
+// Controls the layout keeps apart, when they show.
+std::vector<std::string> ApartOnTheTable() {
+    // The location strip's buttons stay above the cards on purpose, so they are left out.
+    std::vector<std::string> names = {"Ljfen1",   "Ljfen2",     "Ldfen1",    "Ldfen2",
+                                      "Chat",     "Lbchat",     "Sysmsg(0)", "Sysmsg(1)",
+                                      "Time_Img", "Img_KouPai", "Ima_ZHS1"};
+    for (int i = 0; i < 9; ++i)
+        names.push_back("AnNiu(" + std::to_string(i) + ")");
+    for (int i : {0, 1, 3, 4})
+        names.push_back("Operation(" + std::to_string(i) + ")");
+    for (const char* panel : {"Tou", "Nid", "Cash", "Level"})
+        for (int p = 0; p < kPositionCount; ++p)
+            names.push_back(std::string(panel) + "(" + std::to_string(p) + ")");
+    return names;
+}
+
+QFont ViewFont(const Control& control) {
+    QFont font;
+    font.setPointSize(std::max(1, control.fontSize()));
+    return font;
+}
+
+// Controls in the order the view paints them.
+std::vector<const Control*> PaintOrder(const Form& form) {
+    std::vector<const Control*> ordered;
+    for (const Control& control : form.controls())
+        ordered.push_back(&control);
+    std::ranges::stable_sort(ordered, {}, &Control::zOrder);
+    return ordered;
+}
+
+bool SameColour(QRgb a, QRgb b) {
+    constexpr int kTolerance = 12;
+    return std::abs(qRed(a) - qRed(b)) <= kTolerance &&
+           std::abs(qGreen(a) - qGreen(b)) <= kTolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= kTolerance;
+}
+
+class Gallery : public SeatedTable, public testing::WithParamInterface<GalleryScreen> {
+protected:
+    void SetUp() override {
+        t.screen.screenWidth = GetParam().width;
+        t.screen.screenHeight = GetParam().height;
+        SeatedTable::SetUp();
+        view = std::make_unique<SceneView>(t.client->scene, pictures);
+        folder = QString(QUILLON_BUILD_DIR) + "/gallery/" + GetParam().name;
+        QDir().mkpath(folder);
+    }
+
+    Client& client() { return *t.client; }
+
+    // Draws every shown window as it is now and checks each; `state` names the pictures.
+    void look(const std::string& state) {
+        view->sync();
+        int shown = 0;
+        for (const Form* form : client().scene.forms()) {
+            if (!form->loaded() || !form->visible())
+                continue;
+            ++shown;
+            SCOPED_TRACE(state + " " + form->name());
+            FormWindow* window = view->window(form->name());
+            ASSERT_NE(window, nullptr);
+            const QImage image = window->grab().toImage();
+            image.save(folder + "/" + QString::fromStdString(state + "-" + form->name()) + ".png");
+            checkSize(*form, image);
+            checkPictures(*form, *window, image);
+            checkCaptions(*form, *window);
+            if (form == &client().scene.mainForm)
+                checkApart(*window);
+        }
+        EXPECT_GT(shown, 0) << state;
+    }
+
+    void checkSize(const Form& form, const QImage& image) {
+        EXPECT_GT(form.width(), 0);
+        EXPECT_GT(form.height(), 0);
+        EXPECT_EQ(image.size(), QSize(form.width(), form.height()));
+        if (&form == &client().scene.mainForm)
+            EXPECT_EQ(image.size(), QSize(GetParam().tableWidth, GetParam().tableHeight));
+    }
+
+    // Each visible picture is drawn in its own rectangle, where nothing covers it.
+    void checkPictures(const Form& form, const FormWindow& window, const QImage& image) {
+        const std::vector<const Control*> order = PaintOrder(form);
+        for (auto it = order.begin(); it != order.end(); ++it) {
+            const Control& control = **it;
+            if (!control.visible() || control.kind() != ControlKind::Image ||
+                control.picture() == Control::kNoPicture)
+                continue;
+            SCOPED_TRACE(control.name());
+            const QRect rect = window.controlRect(control);
+            ASSERT_TRUE(pictures.hasArt(control.picture())) << "picture " << control.picture();
+            ASSERT_FALSE(rect.isEmpty()) << "a picture with no room";
+            EXPECT_TRUE(QRect(QPoint(), image.size()).contains(rect)) << "outside its window";
+            const QPixmap art = pictures.picture(control.picture(), rect.size());
+            if (!control.stretch()) {
+                EXPECT_LE(art.width(), rect.width()) << "the picture overflows its control";
+                EXPECT_LE(art.height(), rect.height()) << "the picture overflows its control";
+            }
+            QRegion uncovered(rect);
+            for (auto above = std::next(it); above != order.end(); ++above)
+                if ((*above)->visible())
+                    uncovered -= window.controlRect(**above);
+            checkDrawn(image, art, control.stretch() ? rect : QRect(rect.topLeft(), art.size()),
+                       uncovered);
+        }
+    }
+
+    static void checkDrawn(const QImage& image, const QPixmap& art, const QRect& drawn,
+                           const QRegion& uncovered) {
+        const QImage expected =
+            art.toImage().scaled(drawn.size()).convertToFormat(QImage::Format_ARGB32);
+        int opaque = 0;
+        int matching = 0;
+        for (int y = 0; y < drawn.height(); y += 2)
+            for (int x = 0; x < drawn.width(); x += 2) {
+                const QPoint at = drawn.topLeft() + QPoint(x, y);
+                const QRgb want = expected.pixel(x, y);
+                if (qAlpha(want) < 255 || !uncovered.contains(at) || !image.rect().contains(at))
+                    continue;
+                ++opaque;
+                matching += SameColour(image.pixel(at), want) ? 1 : 0;
+            }
+        if (opaque > 0)
+            EXPECT_GE(matching * 10, opaque * 9) << matching << " of " << opaque << " pixels";
+    }
+
+    // Every caption, list line and option fits the control that shows it.
+    void checkCaptions(const Form& form, const FormWindow& window) {
+        const QRect windowRect(0, 0, form.width(), form.height());
+        for (const Control& control : form.controls()) {
+            if (!control.visible())
+                continue;
+            SCOPED_TRACE(control.name());
+            const QRect rect = window.controlRect(control);
+            const QFontMetrics metrics(ViewFont(control));
+            const QString caption = QString::fromStdString(control.caption());
+            switch (control.kind()) {
+            case ControlKind::Label: {
+                if (caption.isEmpty())
+                    break;
+                if (rect.isEmpty()) {
+                    const QRect text(rect.topLeft(),
+                                     QSize(metrics.horizontalAdvance(caption), metrics.height()));
+                    EXPECT_TRUE(windowRect.contains(text)) << control.caption();
+                    break;
+                }
+                const QRect needed =
+                    metrics.boundingRect(QRect(0, 0, rect.width(), 10000),
+                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+                EXPECT_LE(needed.width(), rect.width()) << control.caption();
+                EXPECT_LE(needed.height(), rect.height()) << control.caption();
+                break;
+            }
+            case ControlKind::ListBox:
+                for (const std::string& item : control.items())
+                    EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(item)) + 4,
+                              rect.width())
+                        << item;
+                break;
+            case ControlKind::OptionButton:
+                EXPECT_LE(16 + metrics.horizontalAdvance(caption), rect.width())
+                    << control.caption();
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    // Where a control shows: its rectangle, or for a label sized by its text, the text's.
+    static QRect ShownRect(const FormWindow& window, const Control& control) {
+        const QRect rect = window.controlRect(control);
+        if (control.kind() != ControlKind::Label || !rect.isEmpty())
+            return rect;
+        const QFontMetrics metrics(ViewFont(control));
+        return {rect.topLeft(),
+                QSize(metrics.horizontalAdvance(QString::fromStdString(control.caption())),
+                      metrics.height())};
+    }
+
+    void checkApart(const FormWindow& window) {
+        const MainForm& form = client().scene.mainForm;
+        struct Shown {
+            std::string name;
+            QRect rect;
+        };
+        std::vector<Shown> shown;
+        for (const std::string& name : ApartOnTheTable())
+            for (const Control& control : form.controls())
+                if (control.name() == name && control.visible() &&
+                    !ShownRect(window, control).isEmpty())
+                    shown.push_back({name, ShownRect(window, control)});
+        // The local hand counts as one piece: its cards overlap by design.
+        QRect hand;
+        for (std::size_t i = 0; i < MainForm::kCardSlots; ++i)
+            if (form.cardImage0[i].visible())
+                hand |= window.controlRect(form.cardImage0[i]);
+        if (!hand.isEmpty())
+            shown.push_back({"the hand", hand});
+        for (std::size_t a = 0; a < shown.size(); ++a)
+            for (std::size_t b = a + 1; b < shown.size(); ++b)
+                EXPECT_FALSE(shown[a].rect.intersects(shown[b].rect))
+                    << shown[a].name << " overlaps " << shown[b].name;
+    }
+
+    void pointAt(const std::string& form, const std::string& control) {
+        client().input.pointer(client(), form, control, {PointerAction::Move, MouseButton::None});
+    }
+    void key(int code) { client().input.key(client(), "MainForm", code, 0); }
+    // A play notice: `player` played `card` (0 for none), `next` is to play.
+    void playNotice(SeatFlag player, CardCode card, SeatFlag next, std::uint8_t state) {
+        Packet packet = ServerPacket(message::PlayNotice, player, state);
+        packet[11] = next;
+        if (card != 0) {
+            packet[17] = 1;
+            PutI32le(packet, 20, static_cast<std::int32_t>(card));
+        }
+        packet[154] = 15;
+        deliver(packet);
+    }
+    void settle(SeatFlag seat, bool won, std::uint64_t score) {
+        Packet packet = ServerPacket(message::HandResult, seat, 1);
+        PutI32be(packet, 8, 10);
+        packet[154] = won ? 1 : 2;
+        for (std::size_t i = 0; i < 8; ++i) {
+            packet[155 + i] = static_cast<std::uint8_t>(score >> (8 * i));
+            packet[163 + i] = static_cast<std::uint8_t>(score >> (8 * i));
+        }
+        packet[171] = 3;
+        deliver(packet);
+    }
+    int visibleHandImage(int from) {
+        for (int j = from; j < static_cast<int>(MainForm::kCardSlots); ++j)
+            if (form().cardImage0[static_cast<std::size_t>(j)].visible())
+                return j;
+        return -1;
+    }
+    std::string cardImage(int j) { return "cardImage0(" + std::to_string(j) + ")"; }
+
+    PictureStore pictures;
+    std::unique_ptr<SceneView> view;
+    QString folder;
+};
+
+constexpr int kEsc = 27;
+
+TEST_P(Gallery, EveryWindowOfAHand) {
+    deliver(UserInfo(0, "user1", "m3", 1000));
+    deliver(UserInfo(1, "Ann", "w2", 1500));
+    look("01-waiting");
+
+    deliver(UserInfo(2, "Bob", "m5", 800));
+    deliver(UserInfo(3, "Cid", "w7", 1200));
+    deal();
+    look("02-dealt");
+
+    askToBid(kLocalPosition);
+    look("03-bid-dialog");
+    click("frmSpeakScore", "img_Fix");
+    answer(kLocalPosition, 55);
+    for (Position p = 1; p < kPositionCount; ++p)
+        answer(p, 0);
+    nameBanker(kLocalPosition);
+    look("04-trump-dialog");
+
+    click("frmzhuse", "img_hs(1)");
+    look("05-burial");
+    for (int image = 12; image < 18; ++image)
+        press("MainForm", cardImage(image));
+    click("MainForm", "Img_KouPai");
+    ASSERT_EQ(sent(message::BuryAction).size(), 1U);
+
+    playNotice(kOwnSeat, 0, kOwnSeat, 9);
+    const int first = visibleHandImage(0);
+    const int second = visibleHandImage(first + 1);
+    press("MainForm", cardImage(first));
+    press("MainForm", cardImage(second));
+    click("MainForm", "Operation(0)");
+    look("06-illegal-play");
+
+    press("MainForm", cardImage(second));
+    click("MainForm", "Operation(0)");
+    ASSERT_EQ(sent(message::PlayAction).size(), 1U);
+    const std::vector<CardCode> others = {MakeCardCode(kHearts, 9, 0, 40),
+                                          MakeCardCode(kClubs, kKing, 0, 41),
+                                          MakeCardCode(kHearts, kAce, 0, 42)};
+    playNotice(SeatOf(1), others[0], SeatOf(2), 0);
+    playNotice(SeatOf(2), others[1], SeatOf(3), 0);
+    playNotice(SeatOf(3), others[2], SeatOf(3), 1);
+    seconds(3);
+    playNotice(SeatOf(3), MakeCardCode(kSpades, 7, 0, 43), kOwnSeat, 0);
+    click("MainForm", "Operation(4)");
+    look("07-trick-and-previous-trick");
+
+    pointAt("MainForm", "Nid(1)");
+    look("08-player-details");
+    pointAt("MainForm", "Pic1");
+
+    settle(kOwnSeat, true, 30);
+    settle(SeatOf(1), false, 10);
+    settle(SeatOf(2), false, 10);
+    settle(SeatOf(3), false, 10);
+    look("09-settlement");
+    click("score", "Image1");
+
+    key(kEsc);
+    look("10-exit-dialog");
+    key(kEsc);
+
+    Packet notice = ServerPacket(message::ServerNotice, kOwnSeat);
+    const std::string text = codepage::FromUtf8("服务器即将维护，请稍后再来。");
+    std::copy(text.begin(), text.end(), notice.begin() + packet_offset::kBody);
+    deliver(notice);
+    look("11-server-notice");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScales, Gallery, testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace quillon::test
+
+// The application must outlive every window and go before the leak check runs.
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
