@@ -33,6 +33,7 @@ SEED = 7
 ACCOUNT = "walker"
 NOTICE_TITLE = "出牌非法"
 EXIT_TITLE = "退出"
+SCORE_TITLE = "战绩板"
 TABLE_TITLE = "Quillon"
 LOBBY_TITLE = "Corvane"
 WM_NORMAL, WM_ICONIC = 1, 3
@@ -100,14 +101,12 @@ class Design:
         self.trump = {name: constant(trump, name) for name in (
             "kButtonWidth", "kButtonHeight", "kMargin")}
         self.trump["kSuits"] = constant(trump, "kSuits")
-        notice = "src/scene/notice_form.h"
-        self.notice = (constant(notice, "kWidth"), constant(notice, "kHeight"))
+        board = "src/scene/score_form.cpp"
+        self.score_close = tuple(constant(board, name)
+                                 for name in ("kMargin", "kCloseSize", "kCloseTop"))
+        self.score_top = constant(board, "kAvatarTop")
         leave = "src/scene/exit_form.cpp"
-        self.exit_label = geometry_of(leave, "Label1")
         self.exit_confirm = geometry_of(leave, "pbCloseMe")
-
-    def notice_size(self):
-        return self.notice
 
     def bid_size(self):
         return self.bid["kWidth"], self.bid["kHeight"]
@@ -419,6 +418,15 @@ class Walk:
 
     # Programs
 
+    def client_pid(self):
+        if self.main is None:
+            return None
+        try:
+            pid = self.main.get_full_property(self.screen.atom("_NET_WM_PID"), X.AnyPropertyType)
+        except error.XError:
+            return None
+        return pid.value[0] if pid and len(pid.value) else None
+
     def start(self, command, **kwargs):
         process = subprocess.Popen(command, **kwargs)
         self.processes.append(process)
@@ -449,6 +457,13 @@ class Walk:
             stdout=self.lobby_out, stderr=subprocess.STDOUT)
 
     def stop_programs(self):
+        # The client is the lobby's child; it goes first, so that nothing outlives the walk.
+        client = self.client_pid()
+        if client:
+            try:
+                os.kill(client, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.send_signal(signal.SIGTERM)
@@ -686,23 +701,11 @@ class Walk:
 
     def score_panel(self):
         self.keep_restored("the end of the hand")
-
-        def look():
-            for window in self.screen.client_windows():
-                if window.id == self.main.id or not self.screen.viewable(window):
-                    continue
-                if self.screen.title(window) in (NOTICE_TITLE, EXIT_TITLE):
-                    continue
-                if self.screen.frame(window)[2:] in (self.design.notice_size(),
-                                                     self.design.bid_size(),
-                                                     self.design.trump_size()):
-                    continue
-                return window
-            return None
-        panel = poll(look, 10, 0.2)
+        panel = poll(lambda: x11_window.find(self.screen.dpy, SCORE_TITLE), 10, 0.2)
+        time.sleep(0.3)  # its lists fill
         self.shot("score-panel")
         if not self.check(panel is not None, "the score panel shows after the hand",
-                          "no other client window is mapped"):
+                          f"no mapped window titled {SCORE_TITLE}"):
             return
         x, y, width, height = self.screen.frame(panel)
         if not self.check(width >= 200 and height >= 100, "the score panel has a size",
@@ -711,6 +714,19 @@ class Walk:
         share = self.screen.grab(x, y, width, height).colours()
         self.check(share > 0.02, "the score panel paints",
                    f"{share:.3%} of its pixels differ from its main colour")
+        # Moved aside by its top margin, over the avatars, then put away by its close picture in
+        # the top right corner.
+        self.screen.drag(x + width // 2, y + self.design.score_top // 2, 120, -60)
+        moved = self.screen.frame(panel)
+        self.shot("score-panel-dragged")
+        shift = (moved[0] - x, moved[1] - y)
+        self.check(abs(shift[0] - 120) <= 4 and abs(shift[1] + 60) <= 4,
+                   "the score panel follows a drag", f"moved by {shift}")
+        x, y = moved[0], moved[1]
+        margin, size, top = self.design.score_close
+        self.screen.click(x + width - margin - size // 2, y + top + size // 2)
+        self.check(poll(lambda: not self.screen.viewable(panel), 5),
+                   "the score panel's close picture closes it", "still shown")
 
     def leave(self):
         self.keep_restored("leaving")
@@ -719,18 +735,9 @@ class Walk:
         dialog = poll(lambda: x11_window.find(self.screen.dpy, EXIT_TITLE), 5)
         self.shot("exit-dialog")
         self.require(dialog is not None, "Esc opens the exit dialog", "no window titled 退出")
-        before = self.screen.frame(dialog)
-        # Grabbed by its top margin, above the question.
-        label = self.design.exit_label
-        self.screen.drag(before[0] + before[2] // 2, before[1] + label[1] // 2, 80, 50)
-        after = self.screen.frame(dialog)
-        self.shot("exit-dialog-dragged")
-        moved = (after[0] - before[0], after[1] - before[1])
-        self.check(abs(moved[0] - 80) <= 4 and abs(moved[1] - 50) <= 4,
-                   "the exit dialog follows a drag", f"moved by {moved}")
+        at = self.screen.frame(dialog)
         confirm = self.design.exit_confirm
-        self.screen.click(after[0] + confirm[0] + confirm[2] // 2,
-                          after[1] + confirm[1] + confirm[3] // 2)
+        self.screen.click(at[0] + confirm[0] + confirm[2] // 2, at[1] + confirm[1] + confirm[3] // 2)
         left = self.wait_log(ACCOUNT + r" left seat", 10)
         lobby = poll(lambda: x11_window.find(self.screen.dpy, LOBBY_TITLE), 10, 0.2)
         self.shot("back-in-lobby")
