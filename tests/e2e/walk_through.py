@@ -87,6 +87,8 @@ class Design:
         left, top = place(table, "kFirstOperation")
         self.play = (left, top, constant(table, "kOperationWidth"),
                      constant(table, "kOperationHeight"))
+        step = constant(table, "kSecondOperationStep")
+        self.hint = (left + round(step * self.play[2]),) + self.play[1:]
         self.bury = place(table, "kBuryButton")
         self.hand_top = constant("src/table/position_anchors.h", "kHandBaseTop")
         cards = "src/table/card_sizes.h"
@@ -281,7 +283,10 @@ class Pixels:
 def poll(what, timeout, interval=0.1):
     deadline = time.time() + timeout
     while True:
-        value = what()
+        try:
+            value = what()
+        except error.XError:  # a window went away while being looked at: look again
+            value = None
         if value or time.time() >= deadline:
             return value
         time.sleep(interval)
@@ -631,33 +636,34 @@ class Walk:
                    f"{share:.3%} of its pixels differ from its main colour")
 
     def play_one_card(self, watch=None):
-        """Tries the cards from the left until one is taken; returns after it is played."""
-        first_illegal = True
-        index = 0
-        while True:
-            left, count = self.hand_row()
-            self.require(count and index < count, "some card is legal",
-                         f"tried {index} of {count}", quiet=True)
-            self.click_card(left, count, index)
-            self.click_play_button()
-            clicked = time.time()
-            # A notice left from the card before must not count: the client needs a moment.
-            result = poll(lambda: "played" if not self.play_button_shown()
-                          else ("notice" if self.notice() and time.time() - clicked > 0.4
-                                else None), 3, 0.05)
-            if watch:
-                watch()
-            if result == "played":
-                return
-            self.refused += 1
-            if result == "notice" and first_illegal and self.illegal_seen < 2:
-                self.shot("illegal-card")
-                self.check_notice(self.notice(), "a card that does not follow")
-                first_illegal = False
-            # Lower it again and try the next one.
-            left, count = self.hand_row()
-            self.click_card(left, count, index)
-            index += 1
+        """Offers the leftmost card; when it may not be played, lowers it again and takes the
+        card 提示 raises. Returns once a card is played."""
+        # The notice about a card before goes away by itself; only a new one counts.
+        poll(lambda: self.notice() is None, 5)
+        left, count = self.hand_row()
+        self.require(count > 0, "the hand shows cards", "no cards on the hand line", quiet=True)
+        self.click_card(left, count, 0)
+        self.click_play_button()
+        result = poll(lambda: "played" if not self.play_button_shown()
+                      else ("notice" if self.notice() else None), 3, 0.05)
+        if watch:
+            watch()
+        if result == "played":
+            return
+        self.refused += 1
+        if self.illegal_seen < 2:
+            self.shot("illegal-card")
+            self.check_notice(self.notice(), "a card that does not follow")
+        left, count = self.hand_row()
+        self.click_card(left, count, 0)
+        x, y, width, height = self.design.hint
+        self.click_table(x + width // 2, y + height // 2)
+        self.click_play_button()
+        played = poll(lambda: not self.play_button_shown(), 3, 0.05)
+        if watch:
+            watch()
+        self.require(played, "the card 提示 raises is played", "the play button stays",
+                     quiet=True)
 
     def minimise_and_restore(self):
         # The boss key goes to the table window: a click on the bare felt gives it the focus.
@@ -769,6 +775,8 @@ class Walk:
             self.choose_trump()
             self.bury()
             self.play_hand()
+            print(f"{self.elapsed()} the account had {self.own_turns} turns, "
+                  f"{self.refused} plays refused")
             self.check(self.own_turns >= 10, "the account plays its hand", f"{self.own_turns} turns")
             self.check(self.refused >= 1, "an illegal play was tried and refused",
                        "every card clicked was taken")

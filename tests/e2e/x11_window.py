@@ -16,7 +16,11 @@ from Xlib import X, Xatom, display, protocol
 
 def find(dpy, title):
     def walk(window):
-        for child in window.query_tree().children:
+        try:
+            children = window.query_tree().children
+        except Exception:  # a window manager's frame may go while we look
+            return None
+        for child in children:
             try:
                 name = child.get_full_property(dpy.intern_atom("_NET_WM_NAME"), 0)
                 text = name.value.decode() if name else child.get_wm_name()
