@@ -37,6 +37,7 @@ SCORE_TITLE = "战绩板"
 TABLE_TITLE = "Quillon"
 LOBBY_TITLE = "Corvane"
 WM_NORMAL, WM_ICONIC = 1, 3
+HAND_LINE_LEFT = 200
 
 
 # --- Design values, read from the sources that place the controls --------------------------
@@ -178,7 +179,8 @@ class Screen:
                              x11_window.rgb_rows(image.data, geometry.width, geometry.height))
 
     def wm_running(self):
-        check = self.root.get_full_property(self.atom("_NET_SUPPORTING_WM_CHECK"), X.AnyPropertyType)
+        check = self.root.get_full_property(self.atom("_NET_SUPPORTING_WM_CHECK"),
+                                            X.AnyPropertyType)
         return bool(check and check.value)
 
     def client_windows(self):
@@ -374,8 +376,10 @@ class Walk:
 
     def hand_row(self):
         """Left edge and number of the local cards, seen along one line across the hand."""
+        # From right of the bid and points icons to left of the turn clock: a line a third of
+        # the way down the cards crosses raised and lowered ones alike.
         y = self.design.hand_top + self.design.card[1] // 3
-        left, right = 200, self.design.clock_left - 10
+        left, right = HAND_LINE_LEFT, self.design.clock_left - 10
         row = self.table_grab(left, y, right - left, 1)
         seen = [x for x in range(row.width) if row.differs(self.reference["row"], x, 0)]
         if not seen:
@@ -386,7 +390,8 @@ class Walk:
 
     def card_point(self, left, count, index):
         inside = self.design.card[0] / 2 if index == count - 1 else self.design.strip / 2
-        return left + self.design.strip * index + inside, self.design.hand_top + self.design.card[1] // 3
+        return (left + self.design.strip * index + inside,
+                self.design.hand_top + self.design.card[1] // 3)
 
     def click_card(self, left, count, index):
         self.click_table(*self.card_point(left, count, index))
@@ -495,7 +500,8 @@ class Walk:
         time.sleep(1)  # the seat panels of the bots paint
         # The empty table: what the hand line and the play button's place look like bare.
         y = self.design.hand_top + self.design.card[1] // 3
-        self.reference["row"] = self.table_grab(200, y, self.design.clock_left - 210, 1)
+        self.reference["row"] = self.table_grab(HAND_LINE_LEFT, y,
+                                                self.design.clock_left - 10 - HAND_LINE_LEFT, 1)
         self.reference["play"] = self.table_grab(*self.play_area())
         self.shot("table")
 
@@ -543,7 +549,7 @@ class Walk:
         option = 9
         column, row = option % d["kPerRow"], option // d["kPerRow"]
         self.screen.click(left + d["kMargin"] + column * d["kOptionWidth"] + 8,
-                          top + d["kOptionsTop"] + row * d["kOptionHeight"] + d["kOptionHeight"] // 2)
+                          top + d["kOptionsTop"] + (row + 0.5) * d["kOptionHeight"])
         self.shot("bid-100-chosen")
         since = len(self.log())
         self.screen.click(left + d["kFixLeft"] + d["kButtonWidth"] // 2,
@@ -565,7 +571,8 @@ class Walk:
         hearts = 1
         self.screen.click(left + t["kMargin"] + hearts * (t["kButtonWidth"] + t["kMargin"]) +
                           t["kButtonWidth"] // 2, top + t["kMargin"] + t["kButtonHeight"] // 2)
-        self.check(poll(lambda: not self.screen.viewable(dialog), 5), "a suit closes the trump dialog",
+        self.check(poll(lambda: not self.screen.viewable(dialog), 5),
+                   "a suit closes the trump dialog",
                    "still shown after clicking hearts")
 
     def bury(self):
@@ -743,7 +750,8 @@ class Walk:
         self.require(dialog is not None, "Esc opens the exit dialog", "no window titled 退出")
         at = self.screen.frame(dialog)
         confirm = self.design.exit_confirm
-        self.screen.click(at[0] + confirm[0] + confirm[2] // 2, at[1] + confirm[1] + confirm[3] // 2)
+        self.screen.click(at[0] + confirm[0] + confirm[2] // 2,
+                          at[1] + confirm[1] + confirm[3] // 2)
         left = self.wait_log(ACCOUNT + r" left seat", 10)
         lobby = poll(lambda: x11_window.find(self.screen.dpy, LOBBY_TITLE), 10, 0.2)
         self.shot("back-in-lobby")
@@ -777,7 +785,8 @@ class Walk:
             self.play_hand()
             print(f"{self.elapsed()} the account had {self.own_turns} turns, "
                   f"{self.refused} plays refused")
-            self.check(self.own_turns >= 10, "the account plays its hand", f"{self.own_turns} turns")
+            self.check(self.own_turns >= 10, "the account plays its hand",
+                       f"{self.own_turns} turns")
             self.check(self.refused >= 1, "an illegal play was tried and refused",
                        "every card clicked was taken")
             self.check(self.illegal_seen >= 1, "refused plays show the notice",
