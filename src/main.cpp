@@ -35,13 +35,11 @@ int main(int argc, char** argv) {
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      &view, &quillon::SceneView::sync);
 
-    QObject::connect(&view, &quillon::SceneView::pointer,
-                     [&client](const QString& form, const QString& control,
-                               quillon::PointerAction action, quillon::MouseButton button, int x,
-                               int y) {
-                         client.input.pointer(client, form.toStdString(), control.toStdString(),
-                                              {action, button, x, y});
-                     });
+    QObject::connect(
+        &view, &quillon::SceneView::pointer,
+        [&client](const QString& form, const QString& control, const quillon::PointerEvent& event) {
+            client.input.pointer(client, form.toStdString(), control.toStdString(), event);
+        });
     QObject::connect(&view, &quillon::SceneView::key,
                      [&client](const QString& form, int keyCode, int shift) {
                          client.input.key(client, form.toStdString(), keyCode, shift);

@@ -10,7 +10,7 @@
 #include "platform/process.h"
 #include "platform/shell.h"
 #include "props/prop_component.h"
-#include "table/hand_record.h"
+#include "records/record_windows.h"
 #include "table/picture_loader.h"
 #include "table/picture_tables.h"
 
@@ -45,17 +45,6 @@ void CloseBank(Client& client) {
 void HideWaitingPopup(Client& client) {
     if (client.scene.frmddai.visible())
         client.scene.frmddai.setVisible(false);
-}
-
-void ToggleScoreBoard(Client& client) {
-    Form& board = client.scene.score;
-    if (board.visible()) {
-        board.setVisible(false);
-        return;
-    }
-    board.centreOver(client.scene.mainForm);
-    LoadHandRecord(client, client.settlement.HandsPlayed);
-    board.setVisible(true);
 }
 
 void OpenRulesPage(Client& client) {
@@ -205,7 +194,7 @@ void ActionButtonClick(Client& client, int button) {
         CloseBank(client);
         break;
     case kHeroButton:
-        // The hero list is not built yet; its window stays closed.
+        ToggleHeroList(client);
         CloseBank(client);
         break;
     case kRulesButton:

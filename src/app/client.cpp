@@ -16,7 +16,7 @@
 #include "platform/process.h"
 #include "platform/socket.h"
 #include "props/prop_component.h"
-#include "records/score_board_input.h"
+#include "records/record_windows.h"
 #include "table/display_timer.h"
 #include "table/seat_panels.h"
 #include "table/shuffle_wait.h"
@@ -57,7 +57,7 @@ Client::Client(Services platform) : services(platform) {
     RegisterBiddingInput(input);
     RegisterTrumpChoiceInput(input);
     RegisterBuryingInput(input);
-    RegisterScoreBoardInput(input);
+    RegisterRecordWindowsInput(input);
     RegisterSeatDetailsInput(input);
 }
 

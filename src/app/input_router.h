@@ -20,6 +20,9 @@ struct PointerEvent {
     // Pixels inside the control.
     int x = 0;
     int y = 0;
+    // List boxes: the row clicked and the top row the user had scrolled the list to.
+    int row = -1;
+    int topRow = 0;
 };
 
 // Shift state bits of a key event, as the system numbers them.

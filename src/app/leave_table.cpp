@@ -7,6 +7,7 @@
 #include "platform/socket.h"
 #include "protocol/message_type.h"
 #include "protocol/sysmsg.h"
+#include "records/record_windows.h"
 #include "table/shuffle_wait.h"
 
 #include <cstdio>
@@ -73,6 +74,7 @@ void ReturnToLobby(Client& client) {
     }
     for (std::size_t i = 0; i < form.btnJiaofen.size(); ++i)
         form.btnJiaofen[i].setVisible(false);
+    ClearStayRecords(client);
     std::remove((client.services.process.programFolder() + "/info.cv").c_str());
 
     form.Time_Img.setVisible(false);

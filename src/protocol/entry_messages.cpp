@@ -124,11 +124,15 @@ void ShowPlayer(Client& client, Position p, int coinBracket, bool ready) {
     FillSeatPanel(client, p, details);
     for (Control* label : {&form.Nid[member], &form.Cash[member], &form.Level[member]})
         label->bringToFront();
-    ScoreForm& score = client.scene.score;
-    LoadPictureResource(client.table.pictures.avatars[static_cast<std::size_t>(details.avatar)],
-                        kGifResource, score.Tou[member]);
-    score.Tou[member].setTag(details.avatar);
-    score.ID[member].setCaption(user.UserName);
+    // The board's and the hero list's columns of this player.
+    const int avatar = client.table.pictures.avatars[static_cast<std::size_t>(details.avatar)];
+    for (auto [tou, id] :
+         {std::pair{&client.scene.score.Tou[member], &client.scene.score.ID[member]},
+          std::pair{&client.scene.Hero.Tou[member], &client.scene.Hero.ID[member]}}) {
+        LoadPictureResource(avatar, kGifResource, *tou);
+        tou->setTag(details.avatar);
+        id->setCaption(user.UserName);
+    }
 }
 
 // A player left between hands: count down to the next hand unless only watching.

@@ -80,6 +80,7 @@ void DropTable(Client& client) {
     client.services.socket.close();
     client.services.loop.sleep(kNoticeSleepMs);
     client.net.resetRings();
+    // The hero list stays up with the stay's results; leaving for the lobby clears it.
     client.settlement.HandsPlayed = 0;
     client.seating.SeatedCount = 0;
     OtherExitForm& notice = client.scene.frmOtherExit;

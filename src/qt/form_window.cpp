@@ -2,6 +2,7 @@
 
 #include "qt/input_codes.h"
 
+#include "qt/list_box_widget.h"
 #include "qt/picture_store.h"
 #include "scene/form.h"
 
@@ -20,7 +21,6 @@ namespace quillon {
 namespace {
 
 const QColor kTableGreen(0x0B, 0x4D, 0x2A);
-const QColor kSelection(0x33, 0x66, 0xCC);
 const QColor kDisabledText(0x9A, 0x90, 0x80);
 
 QColor Rgb(std::uint32_t rgb) {
@@ -61,6 +61,24 @@ FormWindow::FormWindow(const Form& form, const Control* origin, PictureStore& pi
         });
         m_textLines.insert(&control, TextLine{edit, {}});
     }
+    for (const Control& control : form.controls())
+        if (control.kind() == ControlKind::ListBox)
+            addListBox(control);
+}
+
+void FormWindow::addListBox(const Control& control) {
+    auto* list = new ListBoxWidget(control, this);
+    list->hide();
+    connect(list, &ListBoxWidget::rowClicked, this,
+            [this, &control](int row, int topRow, bool doubleClick) {
+                emit pointer(
+                    QString::fromStdString(m_form.name()), QString::fromStdString(control.name()),
+                    {.action = doubleClick ? PointerAction::DoubleClick : PointerAction::Click,
+                     .button = MouseButton::Left,
+                     .row = row,
+                     .topRow = topRow});
+            });
+    m_lists.insert(&control, list);
 }
 
 void FormWindow::setCloseRequestHandler(std::function<void()> handler) {
@@ -80,6 +98,8 @@ void FormWindow::syncWithForm() {
     for (const Control& control : m_form.controls())
         if (control.kind() == ControlKind::TextLine)
             syncTextLine(control);
+        else if (control.kind() == ControlKind::ListBox)
+            m_lists.value(&control)->syncWithControl(controlRect(control));
     syncWindowState();
     update();
 }
@@ -173,27 +193,6 @@ void FormWindow::paintControl(QPainter& painter, const Control& control) {
             painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
         return;
     }
-    case ControlKind::ListBox: {
-        painter.save();
-        painter.setClipRect(rect);
-        painter.fillRect(rect, Qt::white);
-        painter.setFont(ControlFont(control));
-        const int lineHeight = painter.fontMetrics().height();
-        const auto& items = control.items();
-        int y = rect.top();
-        for (int i = std::max(0, control.topIndex());
-             i < static_cast<int>(items.size()) && y < rect.bottom(); ++i, y += lineHeight) {
-            const QRect line(rect.left(), y, rect.width(), lineHeight);
-            const bool selected = i == control.selectedIndex();
-            if (selected)
-                painter.fillRect(line, kSelection);
-            painter.setPen(selected ? Qt::white : Rgb(control.foreColor()));
-            painter.drawText(line.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                             QString::fromStdString(items[static_cast<std::size_t>(i)]));
-        }
-        painter.restore();
-        return;
-    }
     case ControlKind::OptionButton: {
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
@@ -211,8 +210,10 @@ void FormWindow::paintControl(QPainter& painter, const Control& control) {
         painter.restore();
         return;
     }
-    // The text line is a real widget; web panels get their own widget in a later change.
+    // Text lines and list boxes are real widgets; web panels get their own widget in a later
+    // change.
     case ControlKind::TextLine:
+    case ControlKind::ListBox:
     case ControlKind::WebPanel:
         return;
     }
@@ -230,7 +231,7 @@ void FormWindow::emitPointer(const Control& control, PointerAction action, Mouse
                              QPoint at) {
     const QPoint inside = at - controlRect(control).topLeft();
     emit pointer(QString::fromStdString(m_form.name()), QString::fromStdString(control.name()),
-                 action, button, inside.x(), inside.y());
+                 {.action = action, .button = button, .x = inside.x(), .y = inside.y()});
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {

@@ -14,6 +14,7 @@ namespace quillon {
 
 class Control;
 class Form;
+class ListBoxWidget;
 class PictureStore;
 
 // The top-level window of one form: draws the form's controls and hosts the real widgets
@@ -37,8 +38,7 @@ public:
 signals:
     // Pointer input on a control: the one under the pointer, or while a button is held the
     // one it was pressed on. x and y are pixels inside that control.
-    void pointer(const QString& formName, const QString& controlName, PointerAction action,
-                 MouseButton button, int x, int y);
+    void pointer(const QString& formName, const QString& controlName, const PointerEvent& event);
     void key(const QString& formName, int keyCode, int shift);
     void textEdited(const QString& formName, const QString& controlName, const QString& text);
     // The left button went down on a control and the pointer moved by (dx, dy) screen pixels.
@@ -59,6 +59,7 @@ protected:
 private:
     void paintControl(QPainter& painter, const Control& control);
     void syncTextLine(const Control& control);
+    void addListBox(const Control& control);
     void syncWindowFlags();
     void syncWindowState();
 
@@ -74,6 +75,7 @@ private:
         std::string caption;
     };
     QHash<const Control*, TextLine> m_textLines;
+    QHash<const Control*, ListBoxWidget*> m_lists;
 
     // The control the left button went down on, and where the pointer was last seen.
     const Control* controlAt(QPoint at) const;

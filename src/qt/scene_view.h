@@ -32,8 +32,7 @@ public:
     FormWindow* window(const std::string& formName) const;
 
 signals:
-    void pointer(const QString& formName, const QString& controlName, PointerAction action,
-                 MouseButton button, int x, int y);
+    void pointer(const QString& formName, const QString& controlName, const PointerEvent& event);
     void key(const QString& formName, int keyCode, int shift);
     void textEdited(const QString& formName, const QString& controlName, const QString& text);
     void controlDragged(const QString& formName, const QString& controlName, int dx, int dy);

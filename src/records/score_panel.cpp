@@ -111,12 +111,20 @@ void AddHandScore(Client& client, Control& column, const PacketReader& in, Posit
     column.addItem(kDivider);
 }
 
+// The hand's score joins the player's column of the hero list, and the running total under it.
+void AddHeroScore(Client& client, std::size_t slot, const std::string& score, double change) {
+    double& total = client.settlement.runningTotals[slot];
+    total += change;
+    HeroForm& hero = client.scene.Hero;
+    hero.Grade[slot].addItem(score);
+    hero.sunScore[slot].setCaption(Amount(total));
+}
+
 // Returns the final score as the player's coins move by it (negative for a loss).
 double AddFinalScore(Client& client, Position p, const PacketReader& in, const std::string& text,
                      double propAdjustment) {
     Control& column = Column(client, p);
     const auto slot = static_cast<std::size_t>(p);
-    SettlementState& state = client.settlement;
     const bool won = in.u8(kResult) == kWon;
     const double raw = in.u64le(kFinalScore);
     double f = (won ? raw : -raw) + propAdjustment;
@@ -126,8 +134,7 @@ double AddFinalScore(Client& client, Position p, const PacketReader& in, const s
         column.addItem("");
         column.addItem("总分：" + Amount(f) + "金币");
         LastLine(client, p).addItem("最终分：" + Amount(f) + "金币");
-        state.heroScores[slot].push_back(Amount(f));
-        state.runningTotals[slot] += f;
+        AddHeroScore(client, slot, Amount(f), f);
         return f;
     }
     f = -f;
@@ -136,8 +143,7 @@ double AddFinalScore(Client& client, Position p, const PacketReader& in, const s
     const std::string line = (f != 0 ? "总分：- " : "总分： ") + Amount(f) + "金币";
     column.addItem(line);
     LastLine(client, p).addItem(line);
-    state.heroScores[slot].push_back(f != 0 ? "-" + Amount(f) : Amount(f));
-    state.runningTotals[slot] -= f;
+    AddHeroScore(client, slot, f != 0 ? "-" + Amount(f) : Amount(f), -f);
     return -f;
 }
 

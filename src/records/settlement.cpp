@@ -58,7 +58,7 @@ void CountHand(Client& client) {
     std::string number = std::to_string(state.HandsPlayed);
     if (number.size() < kHandNumberWidth)
         number.insert(0, kHandNumberWidth - number.size(), ' ');
-    state.handNumbers.push_back(number);
+    client.scene.Hero.Num.addItem(number);
     state.collectedCount = 0;
 }
 

@@ -39,11 +39,8 @@ struct SettlementState {
     std::array<std::string, kPositionCount> propLines;
     std::array<double, kPositionCount> propAdjustment{};
 
-    // For the hero list: totals, each hand's score per position, the hand numbers and which
-    // of the first hands each position won.
+    // For the hero list: each position's total and which of the first hands it won.
     std::array<double, kPositionCount> runningTotals{};
-    std::array<std::vector<std::string>, kPositionCount> heroScores;
-    std::vector<std::string> handNumbers;
     std::array<std::array<bool, kMarkedHands + 1>, kPositionCount> wonHands{};
     int HandsPlayed = 0;
 };

@@ -131,11 +131,10 @@ TEST_F(MainWindowTest, ClickingAControlNamesTheTopmostOneUnderTheMouse) {
     view.sync();
     QStringList clicks;
     QObject::connect(&view, &SceneView::pointer,
-                     [&](const QString& form, const QString& control, PointerAction action,
-                         MouseButton button, int, int) {
-                         if (action == PointerAction::Down)
+                     [&](const QString& form, const QString& control, const PointerEvent& event) {
+                         if (event.action == PointerAction::Down)
                              clicks << form + QLatin1Char(' ') + control + QLatin1Char(' ') +
-                                           QString::number(static_cast<int>(button));
+                                           QString::number(static_cast<int>(event.button));
                      });
     FormWindow* window = view.window("MainForm");
     const auto press = [window](QPoint at, Qt::MouseButton button) {

@@ -81,6 +81,8 @@ protected:
         view = std::make_unique<SceneView>(t.client->scene, pictures);
         folder = QString(QUILLON_BUILD_DIR) + "/gallery/" + GetParam().name;
         QDir().mkpath(folder);
+        // The hand records are written beside the pictures.
+        t.process.folder = folder.toStdString();
     }
 
     Client& client() { return *t.client; }
@@ -255,17 +257,6 @@ protected:
         packet[154] = 15;
         deliver(packet);
     }
-    void settle(SeatFlag seat, bool won, std::uint64_t score) {
-        Packet packet = ServerPacket(message::HandResult, seat, 1);
-        PutI32be(packet, 8, 10);
-        packet[154] = won ? 1 : 2;
-        for (std::size_t i = 0; i < 8; ++i) {
-            packet[155 + i] = static_cast<std::uint8_t>(score >> (8 * i));
-            packet[163 + i] = static_cast<std::uint8_t>(score >> (8 * i));
-        }
-        packet[171] = 3;
-        deliver(packet);
-    }
     int visibleHandImage(int from) {
         for (int j = from; j < static_cast<int>(MainForm::kCardSlots); ++j)
             if (form().cardImage0[static_cast<std::size_t>(j)].visible())
@@ -333,22 +324,32 @@ TEST_P(Gallery, EveryWindowOfAHand) {
     look("08-player-details");
     pointAt("MainForm", "Pic1");
 
-    settle(kOwnSeat, true, 30);
-    settle(SeatOf(1), false, 10);
-    settle(SeatOf(2), false, 10);
-    settle(SeatOf(3), false, 10);
+    settle(kLocalPosition, true, 30);
+    for (Position p = 1; p < kPositionCount; ++p)
+        settle(p, false, 10);
     look("09-settlement");
     click("score", "Image1");
 
+    for (int hand = 2; hand <= 25; ++hand) {
+        settle(kLocalPosition, hand % 3 != 0, static_cast<std::uint64_t>(hand));
+        for (Position p = 1; p < kPositionCount; ++p)
+            settle(p, hand % 3 == 0, static_cast<std::uint64_t>(hand % 7));
+    }
+    click("MainForm", "AnNiu(6)");
+    click("MainForm", "AnNiu(5)");
+    look("10-records-after-25-hands");
+    click("score", "Image1");
+    click("Hero", "Image1");
+
     key(kEsc);
-    look("10-exit-dialog");
+    look("11-exit-dialog");
     key(kEsc);
 
     Packet notice = ServerPacket(message::ServerNotice, kOwnSeat);
     const std::string text = codepage::FromUtf8("服务器即将维护，请稍后再来。");
     std::copy(text.begin(), text.end(), notice.begin() + packet_offset::kBody);
     deliver(notice);
-    look("11-server-notice");
+    look("12-server-notice");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScales, Gallery, testing::ValuesIn(kScreens),

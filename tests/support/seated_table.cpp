@@ -99,6 +99,25 @@ void SeatedTable::nameBanker(Position position, const std::vector<CardCode>& bot
     deliver(packet);
 }
 
+void SeatedTable::settle(Position position, bool won, std::uint64_t score) {
+    constexpr std::size_t kStakeOffset = 8;
+    constexpr std::size_t kResultOffset = 154;
+    constexpr std::size_t kHandScoreOffset = 155;
+    constexpr std::size_t kFinalScoreOffset = 163;
+    constexpr std::size_t kLevelOffset = 171;
+    constexpr std::int32_t kStake = 10;
+    constexpr std::uint8_t kLevel = 3;
+    Packet packet = ServerPacket(message::HandResult, SeatOf(position), 1);
+    PutI32be(packet, kStakeOffset, kStake);
+    packet[kResultOffset] = won ? 1 : 2;
+    for (std::size_t i = 0; i < 8; ++i) {
+        packet[kHandScoreOffset + i] = static_cast<std::uint8_t>(score >> (8 * i));
+        packet[kFinalScoreOffset + i] = static_cast<std::uint8_t>(score >> (8 * i));
+    }
+    packet[kLevelOffset] = kLevel;
+    deliver(packet);
+}
+
 std::vector<Packet> SeatedTable::sent(std::uint8_t type) {
     t.tick(2);
     const std::vector<Packet> all = t.socket.writtenPackets();

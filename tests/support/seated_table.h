@@ -33,6 +33,8 @@ protected:
     void askToBid(Position position);
     void answer(Position position, int bid);
     void nameBanker(Position position, const std::vector<CardCode>& bottom = BottomCards());
+    // One settlement message: the player's result with `score` as hand and final score.
+    void settle(Position position, bool won, std::uint64_t score);
 
     // Packets of `type` the client has written since the last call.
     std::vector<Packet> sent(std::uint8_t type);

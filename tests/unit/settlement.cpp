@@ -123,11 +123,12 @@ TEST(Settlement, WinnerColumnInOrder) {
     EXPECT_EQ(client.users[1].UserCount4, 1);
     EXPECT_EQ(client.settlement.runningTotals[0], 30);
     EXPECT_EQ(client.settlement.runningTotals[1], -10);
-    EXPECT_EQ(client.settlement.heroScores[1], std::vector<std::string>{"-10"});
+    EXPECT_EQ(client.scene.Hero.Grade[1].items(), std::vector<std::string>{"-10"});
+    EXPECT_EQ(client.scene.Hero.sunScore[1].caption(), "-10");
     EXPECT_EQ(client.scene.mainForm.Cash[0].caption(), "130金币");
     EXPECT_EQ(client.scene.mainForm.Level[0].caption(), "第三级");
     EXPECT_EQ(client.settlement.HandsPlayed, 1);
-    EXPECT_EQ(client.settlement.handNumbers, std::vector<std::string>{"           1"});
+    EXPECT_EQ(client.scene.Hero.Num.items(), std::vector<std::string>{"           1"});
     EXPECT_TRUE(client.settlement.wonHands[0][1]);
 }
 
@@ -148,7 +149,7 @@ TEST(Settlement, LosingZeroScore) {
     EXPECT_TRUE(table.has(1, "总分： 0金币"));
     EXPECT_EQ(table.column(1).back(), "总分： 0金币");
     EXPECT_EQ(table.column(5), std::vector<std::string>{"总分： 0金币"});
-    EXPECT_EQ(table.client().settlement.heroScores[1], std::vector<std::string>{"0"});
+    EXPECT_EQ(table.client().scene.Hero.Grade[1].items(), std::vector<std::string>{"0"});
 }
 
 TEST(Settlement, PanelOpensOnlyWithTheFourthMessage) {
