@@ -16,7 +16,11 @@ from Xlib import X, Xatom, display, protocol
 
 def find(dpy, title):
     def walk(window):
-        for child in window.query_tree().children:
+        try:
+            children = window.query_tree().children
+        except Exception:  # a window manager's frame may go while we look
+            return None
+        for child in children:
             try:
                 name = child.get_full_property(dpy.intern_atom("_NET_WM_NAME"), 0)
                 text = name.value.decode() if name else child.get_wm_name()
@@ -48,14 +52,20 @@ def write_png(path, width, height, rows):
 def shot(dpy, window, path):
     geometry = window.get_geometry()
     image = window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF)
-    data = image.data
-    stride = len(data) // geometry.height
+    write_png(path, geometry.width, geometry.height,
+              rgb_rows(image.data, geometry.width, geometry.height))
+
+
+def rgb_rows(data, width, height):
+    """The rows of a 32-bit ZPixmap (blue, green, red, pad) as RGB bytes."""
+    stride = len(data) // height
     rows = []
-    for y in range(geometry.height):
-        line = data[y * stride:(y + 1) * stride]
-        rows.append(b"".join(bytes((line[x * 4 + 2], line[x * 4 + 1], line[x * 4]))
-                             for x in range(geometry.width)))
-    write_png(path, geometry.width, geometry.height, rows)
+    for y in range(height):
+        line = data[y * stride:y * stride + width * 4]
+        rgb = bytearray(width * 3)
+        rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]
+        rows.append(bytes(rgb))
+    return rows
 
 
 def close(dpy, window):
