@@ -7,7 +7,9 @@ namespace quillon::art {
 
 namespace {
 
+// Windows are rectangles, so the corners outside the rounded border are filled too.
 void PaintPanel(QPainter& painter, const QRectF& box) {
+    painter.fillRect(box, QColor(150, 100, 30));
     QLinearGradient fill(box.topLeft(), box.bottomLeft());
     fill.setColorAt(0, QColor(255, 246, 214));
     fill.setColorAt(1, QColor(238, 214, 160));
