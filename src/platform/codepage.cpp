@@ -85,8 +85,20 @@ std::string EncodeUtf8(char32_t character) {
     return out;
 }
 
+// Opening a converter costs far more than a character's conversion, so each thread keeps one
+// per direction. The code page keeps no shift state, so a failed conversion leaves none behind.
+Converter& ToCodePage() {
+    thread_local Converter converter(kCodePage, "UTF-8");
+    return converter;
+}
+
+Converter& FromCodePage() {
+    thread_local Converter converter("UTF-8", kCodePage);
+    return converter;
+}
+
 std::optional<std::string> EncodeUtf8Character(std::string_view character) {
-    Converter converter(kCodePage, "UTF-8");
+    Converter& converter = ToCodePage();
     std::string out;
     if (!converter.valid() || !converter.convert(character, out) || !character.empty() ||
         out.empty())
@@ -118,7 +130,7 @@ std::string FromUtf8(std::string_view utf8) {
 }
 
 std::string ToUtf8(std::string_view ansi) {
-    Converter converter("UTF-8", kCodePage);
+    Converter& converter = FromCodePage();
     std::string out;
     while (!ansi.empty()) {
         if (!converter.valid() || !converter.convert(ansi, out)) {

@@ -8,9 +8,11 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -47,6 +49,9 @@ FormWindow::FormWindow(const Form& form, const Control* origin, PictureStore& pi
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_form(form), m_origin(origin),
       m_pictures(pictures) {
     setObjectName(QString::fromStdString(form.name()));
+    // The table area and the frame cover the whole table window, so nothing is filled under them.
+    if (origin)
+        setAttribute(Qt::WA_OpaquePaintEvent);
     // Hover pictures need the pointer's moves while no button is held.
     setMouseTracking(true);
     for (const Control& control : form.controls()) {
@@ -94,14 +99,20 @@ void FormWindow::syncWithForm() {
     syncWindowFlags();
     setWindowTitle(QString::fromStdString(m_form.caption()));
     setWindowOpacity(m_form.opacity() / 255.0);
+    const QSize sizeBefore = size();
     setGeometry(m_form.left(), m_form.top(), m_form.width(), m_form.height());
+    const QRegion changed = m_painted.takeChanges(
+        m_form, [this](const Control& control) { return paintedRect(control); });
     for (const Control& control : m_form.controls())
         if (control.kind() == ControlKind::TextLine)
             syncTextLine(control);
         else if (control.kind() == ControlKind::ListBox)
             m_lists.value(&control)->syncWithControl(controlRect(control));
     syncWindowState();
-    update();
+    if (size() != sizeBefore)
+        update();
+    else if (!changed.isEmpty())
+        update(changed);
 }
 
 void FormWindow::syncWindowState() {
@@ -158,17 +169,29 @@ QRect FormWindow::controlRect(const Control& control) const {
     return rect;
 }
 
-void FormWindow::paintEvent(QPaintEvent*) {
+QRect FormWindow::paintedRect(const Control& control) const {
+    const QRect rect = controlRect(control);
+    if (control.kind() == ControlKind::Image && !control.stretch() &&
+        control.picture() != Control::kNoPicture && m_pictures.hasArt(control.picture()))
+        return rect | QRect(rect.topLeft(), m_pictures.picture(control.picture()).size());
+    if (control.kind() == ControlKind::Label && rect.isEmpty())
+        return {
+            rect.topLeft(),
+            QFontMetrics(ControlFont(control)).size(0, QString::fromStdString(control.caption()))};
+    return rect;
+}
+
+void FormWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     for (const Control* control : InZOrder(m_form))
-        if (control->visible())
+        if (control->visible() && event->region().intersects(paintedRect(*control)))
             paintControl(painter, *control);
 }
 
 void FormWindow::paintControl(QPainter& painter, const Control& control) {
     const QRect rect = controlRect(control);
-    // Under its picture (or instead of one) the table area is green felt.
-    if (&control == m_origin)
+    // Without a picture the table area is green felt; its picture covers it whole.
+    if (&control == m_origin && !m_pictures.hasArt(control.picture()))
         painter.fillRect(rect, kTableGreen);
     switch (control.kind()) {
     case ControlKind::Image: {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/input_router.h"
+#include "qt/paint_tracker.h"
 
 #include <QHash>
 #include <QWidget>
@@ -32,8 +33,11 @@ public:
     // Called instead of closing when the user asks to close the window; the form's owner
     // decides whether it goes.
     void setCloseRequestHandler(std::function<void()> handler);
-    // Where a control of the form is drawn, in the window's pixels.
+    // Where a control of the form is placed, in the window's pixels.
     QRect controlRect(const Control& control) const;
+    // Where it draws: a picture in its own size or a label sized by its text may reach out of
+    // its place.
+    QRect paintedRect(const Control& control) const;
 
 signals:
     // Pointer input on a control: the one under the pointer, or while a button is held the
@@ -76,6 +80,7 @@ private:
     };
     QHash<const Control*, TextLine> m_textLines;
     QHash<const Control*, ListBoxWidget*> m_lists;
+    PaintTracker m_painted;
 
     // The control the left button went down on, and where the pointer was last seen.
     const Control* controlAt(QPoint at) const;

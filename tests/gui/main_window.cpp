@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +189,47 @@ TEST_F(MainWindowTest, TheWindowManagersMinimiseAndRestoreReachTheSceneAndStay) 
     window->setWindowState(Qt::WindowMinimized);
     EXPECT_EQ(reported.last(), "MainForm minimised");
     EXPECT_EQ(scene.mainForm.windowState(), WindowState::Minimised);
+}
+
+// Records the region of every paint event of a window.
+class PaintRecorder : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(MainWindowTest, AChangeRepaintsOnlyWhereItWasAndIs) {
+    setUpTable();
+    view.sync();
+    FormWindow* window = view.window("MainForm");
+    window->show();
+    QCoreApplication::processEvents();
+    QImage screen = grab("MainForm");
+    PaintRecorder recorder;
+    window->installEventFilter(&recorder);
+
+    Control& card = scene.mainForm.cardImage0[0];
+    const QRect before = window->controlRect(card);
+    card.setTop(card.top() - 24);
+    view.sync();
+    QCoreApplication::processEvents();
+    const QRect after = window->controlRect(card);
+    window->removeEventFilter(&recorder);
+
+    EXPECT_FALSE(recorder.painted.isEmpty());
+    EXPECT_TRUE((recorder.painted - (QRegion(before) + after)).isEmpty())
+        << "painted beyond the card's two places";
+    // What the screen showed, with only the repainted part drawn anew, is the whole new table.
+    QPainter onScreen(&screen);
+    window->render(&onScreen, recorder.painted.boundingRect().topLeft(), recorder.painted);
+    onScreen.end();
+    EXPECT_EQ(screen, grab("MainForm"));
 }
 
 } // namespace
