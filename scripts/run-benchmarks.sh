@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs every micro benchmark of an optimised build and, in the same run, the bare Qt window
-# that the table's repaint and memory are measured against.
+# Runs every micro benchmark of an optimised build, then the client side by side with the bare
+# Qt window that its start-up, memory, idle CPU and repaints are measured against.
 set -euo pipefail
 build=${1:-build/bench}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
@@ -14,10 +14,6 @@ echo "== server with idle players"
 /usr/bin/python3 "$(dirname "$0")/../tests/bench/server_idle_connections.py" \
     "$build/bin/quillon-server" 400 30
 
-bare="$(dirname "$0")/../../shared/bench/bare-window"
-if [[ -x "$bare/build.sh" ]]; then
-    echo "== bare window (the limit)"
-    binary=$("$bare/build.sh" "$build/bare_window")
-    "$binary" repaint 200
-    "$binary" startup
-fi
+echo "== the client against a bare Qt window (the limit)"
+xvfb-run -a -s "-screen 0 1280x1024x24" /usr/bin/python3 \
+    "$(dirname "$0")/../tests/bench/client_vs_bare.py" "$build" ${CLIENT_VS_BARE_ARGS:-}

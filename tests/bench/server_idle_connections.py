@@ -12,6 +12,8 @@ import sys
 import tempfile
 import time
 
+from process_stats import cpu_seconds, memory_kib
+
 PACKET = 272
 
 
@@ -21,17 +23,6 @@ def packet(kind, seat=0, body=b""):
     data[6] = seat
     data[16:16 + len(body)] = body
     return bytes(data)
-
-
-def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-
-
-def rss_kib(pid):
-    with open(f"/proc/{pid}/status") as status:
-        return int(re.search(r"VmRSS:\s+(\d+)", status.read()).group(1))
 
 
 def main():
@@ -55,7 +46,7 @@ def main():
                 player.sendall(bytes(login))
                 players.append(player)
             time.sleep(2)
-            rss_before = rss_kib(server.pid)
+            rss_before = memory_kib(server.pid)
             cpu_before = cpu_seconds(server.pid)
             start = time.time()
             next_keep_alive = start
@@ -69,7 +60,7 @@ def main():
                     player.recv(65536)
             cpu = cpu_seconds(server.pid) - cpu_before
             elapsed = time.time() - start
-            print(f"{count} idle connections for {elapsed:.0f} s: server RSS {rss_kib(server.pid)} KiB "
+            print(f"{count} idle connections for {elapsed:.0f} s: server RSS {memory_kib(server.pid)} KiB "
                   f"(after logins {rss_before} KiB), CPU {cpu:.2f} s = {100 * cpu / elapsed:.2f} %")
         finally:
             server.terminate()
