@@ -19,7 +19,7 @@ import tempfile
 import threading
 import time
 
-from Xlib import X, XK, display
+from Xlib import X, display, error
 from Xlib.ext import xtest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
@@ -33,12 +33,19 @@ START_BUTTON = (718 + 30, 699 + 15)
 # A point in the white margin of the last card, inside it whether raised or not.
 LAST_DEALT_CARD = (504 + 80, 625)
 CLICK_INTERVAL = 0.1
+# Points where each program shows its felt once the table is painted.
+CLIENT_FELT = (TABLE_ORIGIN[0] + 512, TABLE_ORIGIN[1] + 384)
+BARE_FELT = (20, 10)
 
 
 def wait_for(what, timeout, interval=0.002):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        found = what()
+        try:
+            found = what()
+        except error.XError:
+            # The window went away under the look, or is not drawable yet.
+            found = None
         if found:
             return found
         time.sleep(interval)
@@ -106,15 +113,15 @@ class Bench:
         xtest.fake_input(self.dpy, X.ButtonRelease, 1)
         self.dpy.sync()
 
-    def start_up(self, program, command, title, env):
-        """Start to mapped and start to the first painted table, in milliseconds."""
+    def start_up(self, program, command, title, env, felt_at):
+        """Start to mapped and start to the first painted table, in milliseconds; the table is
+        painted once the felt shows at `felt_at`."""
         began = time.monotonic()
         process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.PIPE, text=True)
         window = self.window(title)
         mapped = time.monotonic()
-        geometry = window.get_geometry()
-        wait_for(lambda: felt(pixel(window, geometry.width // 2, geometry.height // 2)), 30)
+        wait_for(lambda: felt(pixel(window, *felt_at)), 30)
         painted = time.monotonic()
         self.record("start to mapped (ms)", program, (mapped - began) * 1000)
         self.record("start to first painted table (ms)", program, (painted - began) * 1000)
@@ -122,8 +129,8 @@ class Bench:
 
     def bare_round(self, env):
         bare = os.path.join(self.build, "bin", "bare_window")
-        process, window = self.start_up("bare", [bare, "idle", str(self.args.idle_seconds)],
-                                        "bare_window", env)
+        process, _ = self.start_up("bare", [bare, "idle", str(self.args.idle_seconds)],
+                                   "bare_window", env, BARE_FELT)
         process.wait()
         idle = float(re.search(r"cpu_s=([\d.]+)", process.stderr.read()).group(1))
         self.record(f"CPU idle at the table ({self.args.idle_seconds} s)", "bare", idle)
@@ -142,7 +149,7 @@ class Bench:
         lobby = Lobby(runtime)
         line = f"bench{round_number}$pw$127.0.0.1${port}$Room 1$0$$0$$$0$$$1$0$"
         client = os.path.join(self.build, "bin", "quillon")
-        process, window = self.start_up("client", [client, line], "Quillon", env)
+        process, window = self.start_up("client", [client, line], "Quillon", env, CLIENT_FELT)
         try:
             time.sleep(3)  # the bots take their seats
             before = cpu_seconds(process.pid)
