@@ -184,7 +184,7 @@ QRect FormWindow::paintedRect(const Control& control) const {
 void FormWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     for (const Control* control : InZOrder(m_form))
-        if (control->visible() && event->region().intersects(paintedRect(*control)))
+        if (control->visible() && event->region().intersects(m_painted.drawnRect(*control)))
             paintControl(painter, *control);
 }
 

@@ -21,6 +21,8 @@ public:
 
     // The region that differs from what was drawn, and takes the form as drawn from now on.
     QRegion takeChanges(const Form& form, const PaintedRect& paintedRect);
+    // Where the control draws as of the last changes taken; empty for one never seen.
+    QRect drawnRect(const Control& control) const { return m_drawn.value(&control).rect; }
 
 private:
     struct Drawn {
