@@ -54,7 +54,12 @@ FormWindow::FormWindow(const Form& form, const Control* origin, PictureStore& pi
         setAttribute(Qt::WA_OpaquePaintEvent);
     // Hover pictures need the pointer's moves while no button is held.
     setMouseTracking(true);
-    for (const Control& control : form.controls()) {
+}
+
+// Windows that never show (most tool windows, most of a stay) never pay for their widgets.
+void FormWindow::addWidgets() {
+    m_widgetsAdded = true;
+    for (const Control& control : m_form.controls()) {
         if (control.kind() != ControlKind::TextLine)
             continue;
         auto* edit = new QLineEdit(this);
@@ -66,7 +71,7 @@ FormWindow::FormWindow(const Form& form, const Control* origin, PictureStore& pi
         });
         m_textLines.insert(&control, TextLine{edit, {}});
     }
-    for (const Control& control : form.controls())
+    for (const Control& control : m_form.controls())
         if (control.kind() == ControlKind::ListBox)
             addListBox(control);
 }
@@ -96,6 +101,8 @@ void FormWindow::syncWithForm() {
         hide();
         return;
     }
+    if (!m_widgetsAdded)
+        addWidgets();
     syncWindowFlags();
     setWindowTitle(QString::fromStdString(m_form.caption()));
     setWindowOpacity(m_form.opacity() / 255.0);

@@ -63,6 +63,7 @@ protected:
 private:
     void paintControl(QPainter& painter, const Control& control);
     void syncTextLine(const Control& control);
+    void addWidgets();
     void addListBox(const Control& control);
     void syncWindowFlags();
     void syncWindowState();
@@ -79,6 +80,7 @@ private:
         std::string caption;
     };
     QHash<const Control*, TextLine> m_textLines;
+    bool m_widgetsAdded = false;
     QHash<const Control*, ListBoxWidget*> m_lists;
     PaintTracker m_painted;
 

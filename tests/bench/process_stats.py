@@ -1,12 +1,16 @@
 """What /proc tells of a running process: CPU time and memory."""
-import os
+import glob
 import re
 
 
 def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    """CPU time of every thread, to the nanosecond (the clock-tick figures of /proc/PID/stat
+    are too coarse for an idle process)."""
+    total = 0
+    for schedstat in glob.glob(f"/proc/{pid}/task/*/schedstat"):
+        with open(schedstat) as stat:
+            total += int(stat.read().split()[0])
+    return total / 1e9
 
 
 def memory_kib(pid, field="VmRSS"):
