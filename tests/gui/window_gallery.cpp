@@ -79,6 +79,7 @@ protected:
         SeatedTable::SetUp();
         view = std::make_unique<SceneView>(t.client->scene, pictures);
         folder = QString(QUILLON_BUILD_DIR) + "/gallery/" + GetParam().name;
+        QDir(folder).removeRecursively();
         QDir().mkpath(folder);
         // The hand records are written beside the pictures.
         t.process.folder = folder.toStdString();
@@ -334,6 +335,8 @@ TEST_P(Gallery, EveryWindowOfAHand) {
         for (Position p = 1; p < kPositionCount; ++p)
             settle(p, hand % 3 == 0, static_cast<std::uint64_t>(hand % 7));
     }
+    // Each settlement opened the board; 战绩 brings it back with the latest hand.
+    click("score", "Image1");
     click("MainForm", "AnNiu(6)");
     click("MainForm", "AnNiu(5)");
     look("10-records-after-25-hands");
