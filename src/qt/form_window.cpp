@@ -5,6 +5,7 @@
 #include "qt/list_box_widget.h"
 #include "qt/picture_store.h"
 #include "scene/form.h"
+#include "table/picture_catalog.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -27,6 +28,16 @@ const QColor kDisabledText(0x9A, 0x90, 0x80);
 
 QColor Rgb(std::uint32_t rgb) {
     return QColor::fromRgb(static_cast<QRgb>(rgb & 0xFFFFFF));
+}
+
+// One cell of the frame skin's 3 x 3 grid: fixed borders, a stretched middle.
+QRect SkinCell(int cell, QSize skin) {
+    const int columns[] = {0, kFrameSkinSide, skin.width() - kFrameSkinSide, skin.width()};
+    const int rows[] = {0, kFrameSkinTitle, skin.height() - kFrameSkinBottom, skin.height()};
+    const int column = std::clamp(cell % 3, 0, 2);
+    const int row = std::clamp(cell / 3, 0, 2);
+    return QRect(QPoint(columns[column], rows[row]), QPoint(columns[column + 1], rows[row + 1]))
+        .adjusted(0, 0, -1, -1);
 }
 
 QFont ControlFont(const Control& control) {
@@ -178,14 +189,24 @@ QRect FormWindow::controlRect(const Control& control) const {
 
 QRect FormWindow::paintedRect(const Control& control) const {
     const QRect rect = controlRect(control);
-    if (control.kind() == ControlKind::Image && !control.stretch() &&
-        control.picture() != Control::kNoPicture && m_pictures.hasArt(control.picture()))
-        return rect | QRect(rect.topLeft(), m_pictures.picture(control.picture()).size());
+    if (control.kind() == ControlKind::Image && control.picture() != Control::kNoPicture)
+        return rect | drawnPicture(control).target;
     if (control.kind() == ControlKind::Label && rect.isEmpty())
         return {
             rect.topLeft(),
             QFontMetrics(ControlFont(control)).size(0, QString::fromStdString(control.caption()))};
     return rect;
+}
+
+FormWindow::DrawnPicture FormWindow::drawnPicture(const Control& control) const {
+    const QRect rect = controlRect(control);
+    QPixmap picture = m_pictures.picture(control.picture(), rect.size());
+    const QRect whole = picture.rect();
+    if (control.picture() == kFrameSkin)
+        return {std::move(picture), SkinCell(control.tag(), whole.size()), rect};
+    if (!control.stretch() && m_pictures.hasArt(control.picture()))
+        return {std::move(picture), whole, QRect(rect.topLeft(), whole.size())};
+    return {std::move(picture), whole, rect};
 }
 
 void FormWindow::paintEvent(QPaintEvent* event) {
@@ -204,12 +225,8 @@ void FormWindow::paintControl(QPainter& painter, const Control& control) {
     case ControlKind::Image: {
         if (control.picture() == Control::kNoPicture)
             return;
-        const QPixmap picture = m_pictures.picture(control.picture(), rect.size());
-        const bool natural = !control.stretch() && m_pictures.hasArt(control.picture());
-        if (natural)
-            painter.drawPixmap(rect.topLeft(), picture);
-        else
-            painter.drawPixmap(rect, picture);
+        const DrawnPicture drawn = drawnPicture(control);
+        painter.drawPixmap(drawn.target, drawn.picture, drawn.source);
         return;
     }
     case ControlKind::Label: {

@@ -38,6 +38,13 @@ public:
     // Where it draws: a picture in its own size or a label sized by its text may reach out of
     // its place.
     QRect paintedRect(const Control& control) const;
+    // What an image control draws: the part `source` of `picture`, filling `target`.
+    struct DrawnPicture {
+        QPixmap picture;
+        QRect source;
+        QRect target;
+    };
+    DrawnPicture drawnPicture(const Control& control) const;
 
 signals:
     // Pointer input on a control: the one under the pointer, or while a button is held the

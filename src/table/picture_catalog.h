@@ -33,6 +33,12 @@ enum FormPicture : int {
     kDialogPanel = 1014,
 };
 
+// The frame skin is cut into a 3 x 3 grid; these are the sizes of its fixed border cells. A
+// frame piece's tag names the cell it shows, row by row.
+inline constexpr int kFrameSkinSide = 8;
+inline constexpr int kFrameSkinTitle = 20;
+inline constexpr int kFrameSkinBottom = 8;
+
 // The natural size of a picture, or nothing when the number has no picture.
 std::optional<PictureSize> CatalogPictureSize(int number);
 bool PictureExists(int number);

@@ -130,24 +130,28 @@ protected:
             ASSERT_TRUE(pictures.hasArt(control.picture())) << "picture " << control.picture();
             ASSERT_FALSE(rect.isEmpty()) << "a picture with no room";
             EXPECT_TRUE(QRect(QPoint(), image.size()).contains(rect)) << "outside its window";
-            const QPixmap art = pictures.picture(control.picture(), rect.size());
+            const FormWindow::DrawnPicture drawn = window.drawnPicture(control);
             if (!control.stretch()) {
-                EXPECT_LE(art.width(), rect.width()) << "the picture overflows its control";
-                EXPECT_LE(art.height(), rect.height()) << "the picture overflows its control";
+                EXPECT_LE(drawn.target.width(), rect.width())
+                    << "the picture overflows its control";
+                EXPECT_LE(drawn.target.height(), rect.height())
+                    << "the picture overflows its control";
             }
             QRegion uncovered(rect);
             for (auto above = std::next(it); above != order.end(); ++above)
                 if ((*above)->visible())
                     uncovered -= window.controlRect(**above);
-            checkDrawn(image, art, control.stretch() ? rect : QRect(rect.topLeft(), art.size()),
-                       uncovered);
+            checkDrawn(image, drawn, uncovered);
         }
     }
 
-    static void checkDrawn(const QImage& image, const QPixmap& art, const QRect& drawn,
+    static void checkDrawn(const QImage& image, const FormWindow::DrawnPicture& picture,
                            const QRegion& uncovered) {
-        const QImage expected =
-            art.toImage().scaled(drawn.size()).convertToFormat(QImage::Format_ARGB32);
+        const QRect& drawn = picture.target;
+        const QImage expected = picture.picture.copy(picture.source)
+                                    .toImage()
+                                    .scaled(drawn.size())
+                                    .convertToFormat(QImage::Format_ARGB32);
         int opaque = 0;
         int matching = 0;
         for (int y = 0; y < drawn.height(); y += 2)
