@@ -270,9 +270,14 @@ TEST(ServerEngine, LoginRepliesAndRefusals) {
         std::uint8_t reply;
     };
     const std::vector<LoginCase> cases = {
-        {"new account", "bob", "pw", 1},       {"already seated", "bob", "pw", 3},
-        {"wrong password", "carol", "x", 3},   {"empty password", "dave", "", 3},
+        {"new account", "bob", "pw", 1},
+        {"already seated", "bob", "pw", 3},
+        {"wrong password", "carol", "x", 3},
+        {"empty password", "dave", "", 3},
         {"name with a blank", "a b", "pw", 3},
+        {"chinese name in the code page", "\xCD\xE6\xBC\xD2\xBC\xD7", "pw", 1},
+        {"ideographic space", "\xA1\xA1", "pw", 3},
+        {"half a character", "\xCD", "pw", 3},
     };
     accounts.login("carol", "right");
     ConnId conn = 1;
