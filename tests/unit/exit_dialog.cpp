@@ -1,4 +1,5 @@
 #include "app/exit_dialog.h"
+#include "app/close_request.h"
 #include "support/test_client.h"
 #include "wire/message_type.h"
 
@@ -6,6 +7,8 @@
 
 namespace quillon::test {
 namespace {
+
+constexpr int kEsc = 27;
 
 void Click(TestClient& t, const std::string& form, const Control& control) {
     t.client->input.pointer(*t.client, form, control.name(),
@@ -55,6 +58,32 @@ TEST_F(ExitDialog, ConfirmedWithoutALobbyEndsTheClient) {
     ToggleExitDialog(*t.client);
     Click(t, "frmExit", t.client->scene.frmExit.pbCloseMe);
     EXPECT_TRUE(t.terminated());
+}
+
+TEST_F(ExitDialog, WindowManagerCloseAtATableAsksFirst) {
+    t.client->net.HandInProgress = true;
+    MainFormCloseRequest(*t.client);
+    MainFormCloseRequest(*t.client);
+    EXPECT_TRUE(t.client->scene.frmExit.visible()) << "a second close keeps the question open";
+    EXPECT_TRUE(t.client->scene.frmExit.lblWarning.visible());
+    EXPECT_FALSE(t.terminated());
+    EXPECT_TRUE(t.socket.written.empty()) << "nothing is told to the server before the answer";
+    EXPECT_TRUE(t.client->scene.mainForm.loaded());
+}
+
+TEST_F(ExitDialog, WindowManagerCloseAwayFromATableEndsTheProgram) {
+    t.socket.state = FakeSocket::State::Closed;
+    MainFormCloseRequest(*t.client);
+    EXPECT_TRUE(t.terminated());
+    EXPECT_FALSE(t.client->scene.mainForm.loaded());
+}
+
+TEST_F(ExitDialog, EscOpensAndASecondEscCloses) {
+    t.client->input.key(*t.client, "MainForm", kEsc, 0);
+    EXPECT_TRUE(t.client->scene.frmExit.visible());
+    // The opened dialog has the focus, so the second press reaches it.
+    t.client->input.key(*t.client, "frmExit", kEsc, 0);
+    EXPECT_FALSE(t.client->scene.frmExit.visible());
 }
 
 TEST_F(ExitDialog, WarnsOnlyAPlayerInTheMiddleOfAHand) {
