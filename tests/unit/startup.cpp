@@ -1,3 +1,4 @@
+#include "app/connect_deadline.h"
 #include "lobby/lobby.h"
 #include "support/test_client.h"
 
@@ -67,6 +68,33 @@ TEST(Startup, DirectConnectionThatNeverComesUpKeepsPolling) {
     t.tick(12);
     EXPECT_EQ(t.lobby.posted, std::vector<std::uint32_t>(3, kLobbyStartTable));
     EXPECT_TRUE(t.socket.written.empty());
+}
+
+TEST(Startup, DirectConnectionThatNeverComesUpIsGivenUpWithAMessage) {
+    TestClient t;
+    t.socket.acceptConnections = false;
+    t.start();
+    t.lobby.posted.clear();
+    t.loop.advance(kConnectDeadlineMs - 100);
+    EXPECT_FALSE(t.terminated());
+    EXPECT_TRUE(t.dialogs.shown.empty());
+    t.loop.advance(200);
+    EXPECT_TRUE(t.terminated());
+    ASSERT_EQ(t.dialogs.shown.size(), 1U);
+    EXPECT_EQ(t.dialogs.shown[0].first, kConnectFailedText);
+    EXPECT_EQ(t.client->scene.mainForm.Sysmsg[0].items(),
+              std::vector<std::string>{kConnectFailedText});
+    ASSERT_GE(t.lobby.posted.size(), 2U);
+    EXPECT_EQ(t.lobby.posted[t.lobby.posted.size() - 2], kLobbyStartTable);
+    EXPECT_EQ(t.lobby.posted.back(), kLobbyRestore) << "the lobby gets the table back";
+}
+
+TEST(Startup, ConnectionThatComesUpOutlivesTheDeadline) {
+    TestClient t;
+    t.start();
+    t.loop.advance(2 * kConnectDeadlineMs);
+    EXPECT_FALSE(t.terminated());
+    EXPECT_TRUE(t.dialogs.shown.empty());
 }
 
 TEST(Startup, FailureAfterTheLobbyTitleRestoresTheLobby) {
