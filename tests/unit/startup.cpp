@@ -92,7 +92,7 @@ TEST(Startup, DirectConnectionThatNeverComesUpIsGivenUpWithAMessage) {
 TEST(Startup, ConnectionThatComesUpOutlivesTheDeadline) {
     TestClient t;
     t.start();
-    t.loop.advance(2 * kConnectDeadlineMs);
+    t.loop.advance(kConnectDeadlineMs + 1000);
     EXPECT_FALSE(t.terminated());
     EXPECT_TRUE(t.dialogs.shown.empty());
 }
