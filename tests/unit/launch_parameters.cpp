@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 namespace quillon {
 namespace {
 
@@ -50,7 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
                     FailingLine{"u$p$h$-1$", false}, FailingLine{"u$p$h$1$l$32768$", false},
                     FailingLine{"u$p$h$1$l$-32769$", false},
                     FailingLine{"u$p$h$1$l$0$$0$$$0$Lobby$$1$x$", true},
-                    FailingLine{"a$b$c$d$e$12x4", false}));
+                    FailingLine{"a$b$c$d$e$12x4", false}),
+    [](const auto& info) {
+        // The line itself, with every character a test name cannot hold as "_".
+        std::string name = std::to_string(info.index) + "_";
+        for (const char c : std::string_view(info.param.line))
+            name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+        return name;
+    });
 
 TEST(LaunchParameters, IntegersAcceptSignsAndRoundHalfToEven) {
     EXPECT_EQ(ParseCommandLine("u$p$h$1$l$-32768$").parameters.ProxyType, -32768);

@@ -51,7 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
                     LobbyCase{771, TableMoment::BetweenHands, {1024}, true},
                     LobbyCase{1024, TableMoment::BetweenHands, {}, true},
                     LobbyCase{1024, TableMoment::HandInProgress, {}, true},
-                    LobbyCase{4242, TableMoment::BetweenHands, {}, false}));
+                    LobbyCase{4242, TableMoment::BetweenHands, {}, false}),
+    [](const auto& info) {
+        constexpr const char* kMoments[] = {"LoginPending", "HandInProgress", "BetweenHands"};
+        return "Code" + std::to_string(info.param.code) + "_" +
+               kMoments[static_cast<int>(info.param.moment)];
+    });
 
 TEST(Lobby, NextStayReconnectsWithTheSameParameters) {
     TestClient t;

@@ -31,12 +31,14 @@ TEST_P(ScreenSizes, FixTheScaleAndTheFrame) {
     EXPECT_EQ(t.client->scene.mainForm.FramePiece[0].visible(), c.framed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ScreenSizes,
-                         ::testing::Values(ScreenCase{1024, 768, 1.0F, false},
-                                           ScreenCase{1023, 768, kSmallScale, false},
-                                           ScreenCase{1024, 767, kSmallScale, false},
-                                           ScreenCase{800, 600, kSmallScale, false},
-                                           ScreenCase{1280, 1024, 1.0F, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScreenSizes,
+    ::testing::Values(ScreenCase{1024, 768, 1.0F, false}, ScreenCase{1023, 768, kSmallScale, false},
+                      ScreenCase{1024, 767, kSmallScale, false},
+                      ScreenCase{800, 600, kSmallScale, false}, ScreenCase{1280, 1024, 1.0F, true}),
+    [](const auto& info) {
+        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
 
 TEST(TableLayout, SideLabelsMoveDownOnlyAtTheSmallScale) {
     for (const auto& [width, drop] : {std::pair{1024, 0}, std::pair{800, 2}}) {
