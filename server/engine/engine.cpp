@@ -93,7 +93,8 @@ bool Engine::isSeated(const std::string& name) const {
     return std::any_of(m_tables.begin(), m_tables.end(), [&name](const auto& table) {
         for (int seat = 0; seat < kSeats; ++seat) {
             const Seat& entry = table->seat(seat);
-            if (entry.kind == Seat::Kind::Human && entry.name == name) {
+            // A bot's name is taken too: a person beside a namesake would be ended by its leaving.
+            if (entry.kind != Seat::Kind::Empty && entry.name == name) {
                 return true;
             }
         }
