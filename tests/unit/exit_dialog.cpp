@@ -28,6 +28,7 @@ protected:
 
 TEST_F(ExitDialog, ConfirmedWhileDisconnectedClearsTheTableWithoutANotice) {
     t.client->custom[1].name = "乙";
+    t.client->scene.mainForm.Ima_ZHS1.setVisible(true);
     t.socket.state = FakeSocket::State::Closed;
     ToggleExitDialog(*t.client);
     Click(t, "frmExit", t.client->scene.frmExit.pbCloseMe);
@@ -36,6 +37,7 @@ TEST_F(ExitDialog, ConfirmedWhileDisconnectedClearsTheTableWithoutANotice) {
     EXPECT_EQ(t.lobby.posted, std::vector<std::uint32_t>{61728});
     EXPECT_EQ(t.client->scene.mainForm.windowState(), WindowState::Minimised);
     EXPECT_FALSE(t.client->scene.frmExit.visible());
+    EXPECT_FALSE(t.client->scene.mainForm.Ima_ZHS1.visible()) << "no trump on the empty table";
     EXPECT_FALSE(t.terminated());
 }
 
