@@ -133,6 +133,8 @@ void LayoutActionButtons(Client& client) {
 void LayoutLocationStrip(Client& client, bool small) {
     MainForm& form = client.scene.mainForm;
     Put(client, form.Location, kLocationLabel);
+    // The strip is dark felt green: black text on it could not be read.
+    form.Location.setForeColor(kPanelText);
     PutSized(client, form.imgword1, kPhraseButtons[0], kPhraseButtonWidth, kPhraseButtonHeight);
     PutSized(client, form.imgword2, kPhraseButtons[1], kPhraseButtonWidth, kPhraseButtonHeight);
     PutSized(client, form.imgLocation, kLocationStrip, kLocationStripWidth, kLocationStripHeight);

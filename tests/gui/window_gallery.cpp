@@ -102,6 +102,7 @@ protected:
             checkSize(*form, image);
             checkPictures(*form, *window, image);
             checkCaptions(*form, *window);
+            checkInside(*form, *window);
             if (form == &client().scene.mainForm)
                 checkApart(*window);
         }
@@ -202,6 +203,25 @@ protected:
             default:
                 break;
             }
+        }
+    }
+
+    // Nothing a player should see is cut off at the window's edge. The table background and
+    // the decoration strips are the window's own surface and may reach past it.
+    void checkInside(const Form& form, const FormWindow& window) {
+        const QRect windowRect(0, 0, form.width(), form.height());
+        for (const Control& control : form.controls()) {
+            if (!control.visible())
+                continue;
+            const std::string& name = control.name();
+            if (name == "Pic1" || name == "Pic2" || name.starts_with("imgDilan") ||
+                name.starts_with("imgDinglan") || name.starts_with("FramePiece"))
+                continue;
+            const QRect shown = ShownRect(window, control);
+            if (!shown.isEmpty())
+                EXPECT_TRUE(windowRect.contains(shown))
+                    << name << " at " << shown.x() << "," << shown.y() << " " << shown.width()
+                    << "x" << shown.height() << " leaves the window";
         }
     }
 

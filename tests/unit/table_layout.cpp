@@ -40,6 +40,14 @@ INSTANTIATE_TEST_SUITE_P(
         return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
     });
 
+TEST(TableLayout, TableLocationIsLightOnTheDarkStrip) {
+    TestClient t;
+    t.start();
+    const MainForm& form = t.client->scene.mainForm;
+    EXPECT_EQ(form.Location.foreColor(), form.Nid[0].foreColor()) << "the panels' light text";
+    EXPECT_NE(form.Location.foreColor(), 0U);
+}
+
 TEST(TableLayout, SideLabelsMoveDownOnlyAtTheSmallScale) {
     for (const auto& [width, drop] : {std::pair{1024, 0}, std::pair{800, 2}}) {
         TestClient t;
