@@ -16,6 +16,11 @@ struct LobbyCase {
     bool leaves;
 };
 
+std::string CaseName(const LobbyCase& c) {
+    constexpr const char* kMoments[] = {"LoginPending", "HandInProgress", "BetweenHands"};
+    return "Code" + std::to_string(c.code) + "_" + kMoments[static_cast<int>(c.moment)];
+}
+
 class LobbyCodes : public testing::TestWithParam<LobbyCase> {};
 
 TEST_P(LobbyCodes, AnswerAndLeaveAsTheTableStands) {
@@ -52,11 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LobbyCase{1024, TableMoment::BetweenHands, {}, true},
                     LobbyCase{1024, TableMoment::HandInProgress, {}, true},
                     LobbyCase{4242, TableMoment::BetweenHands, {}, false}),
-    [](const auto& info) {
-        constexpr const char* kMoments[] = {"LoginPending", "HandInProgress", "BetweenHands"};
-        return "Code" + std::to_string(info.param.code) + "_" +
-               kMoments[static_cast<int>(info.param.moment)];
-    });
+    [](const auto& info) { return CaseName(info.param); });
 
 TEST(Lobby, NextStayReconnectsWithTheSameParameters) {
     TestClient t;
