@@ -11,7 +11,10 @@ namespace quillon {
 
 void ConnectDeadlineTick(Client& client) {
     client.TimerConnectDeadline->setEnabled(false);
-    if (client.terminated() || client.services.socket.isConnected())
+    // A connection that came up once is looked after by the reconnection, not given up here.
+    const NetState& net = client.net;
+    if (client.terminated() || client.services.socket.isConnected() || net.LoginPending ||
+        net.TableLive || net.g_bCanRecon)
         return;
     client.net.duties.Login.disable();
     StopPump(client);

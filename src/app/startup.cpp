@@ -75,6 +75,9 @@ bool ReadCommandLine(Client& client, bool& lobbyTitleKnown) {
         FailStartup(client, lobbyTitleKnown, kBadLaunchLine);
         return false;
     }
+    // Without a lobby of its own the client answers to the default one, whatever field 12 held.
+    if (!client.launch.CustomLobby)
+        client.launch.LobbyTitle = std::string(kDefaultLobbyTitle);
     ShowLocation(client, client.launch.LocationText);
     client.SeatWord = parsed.SeatWord.value_or(0);
     return true;
