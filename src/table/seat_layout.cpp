@@ -6,6 +6,8 @@
 #include "table/picture_catalog.h"
 #include "table/picture_loader.h"
 
+#include <algorithm>
+
 namespace quillon {
 namespace {
 
@@ -138,6 +140,9 @@ void LayoutLocationStrip(Client& client, bool small) {
     PutSized(client, form.imgword1, kPhraseButtons[0], kPhraseButtonWidth, kPhraseButtonHeight);
     PutSized(client, form.imgword2, kPhraseButtons[1], kPhraseButtonWidth, kPhraseButtonHeight);
     PutSized(client, form.imgLocation, kLocationStrip, kLocationStripWidth, kLocationStripHeight);
+    // The strip's design runs 2 pixels past the table; it ends at the table's edge instead.
+    Control& strip = form.imgLocation;
+    strip.setSize(std::min(strip.width(), form.Pic1.width() - strip.left()), strip.height());
     LoadPictureResource(kFirstPhrasePicture, kGifResource, form.imgword1);
     LoadPictureResource(kSecondPhrasePicture, kGifResource, form.imgword2);
     form.imgword1.setStretch(small);

@@ -4,6 +4,7 @@
 #include "platform/screen.h"
 #include "table/card_sizes.h"
 #include "table/layout_scale.h"
+#include "table/picture_catalog.h"
 #include "table/picture_loader.h"
 #include "table/position_anchors.h"
 #include "table/turn_clock.h"
@@ -60,7 +61,11 @@ constexpr Place kFirstBottomCard = {104, 616};
 constexpr int kPointCardsTop = 536;
 constexpr int kFirstPointCardLeft = 112;
 constexpr int kPointCardStep = 15;
+constexpr int kClockDigitsFont = 13;
+constexpr int kSmallClockDigitsFont = 10;
 constexpr Place kBidIcon{8, 560};
+constexpr int kCounterIconWidth = 46;
+constexpr int kCounterIconHeight = 30;
 constexpr Place kPointsIcon{8, 600};
 constexpr int kIconLabelRight = 50;
 constexpr int kIconLabelDrop = 10;
@@ -88,7 +93,12 @@ void SizeAsOtherCard(Client& client, Control& control) {
 void LayoutClock(Client& client) {
     MainForm& form = client.scene.mainForm;
     form.Time_Img.setSize(ScaleX(client, kClockWidth), ScaleY(client, kClockHeight));
+    LoadPictureResource(kTurnClockFace, kGifResource, form.Time_Img);
+    form.Time_Img.setStretch(true);
     form.Number.setSize(ScaleX(client, kClockDigitsSize), ScaleY(client, kClockDigitsSize));
+    // Digits that fill their square read at a glance.
+    form.Number.setFontSize(client.table.LayoutScaleX < 1.0F ? kSmallClockDigitsFont
+                                                             : kClockDigitsFont);
     PlaceClock(client, kLocalPosition);
 }
 
@@ -200,9 +210,12 @@ void LayoutScoreIcons(Client& client) {
     const std::pair<Control*, Control*> icons[] = {{&form.Ljfen1, &form.Ljfen2},
                                                    {&form.Ldfen1, &form.Ldfen2}};
     const Place places[] = {kBidIcon, kPointsIcon};
+    const int pictures[] = {kBidCounterIcon, kPointsCounterIcon};
     for (std::size_t i = 0; i < std::size(icons); ++i) {
         auto [icon, label] = icons[i];
-        Put(client, *icon, places[i]);
+        PutSized(client, *icon, places[i], kCounterIconWidth, kCounterIconHeight);
+        LoadPictureResource(pictures[i], kGifResource, *icon);
+        icon->setStretch(true);
         label->setGeometry(icon->left() + ScaleX(client, kIconLabelRight),
                            icon->top() + ScaleY(client, kIconLabelDrop),
                            ScaleX(client, kIconLabelWidth), 0);
