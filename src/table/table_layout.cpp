@@ -9,6 +9,7 @@
 #include "table/position_anchors.h"
 #include "table/turn_clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillon {
@@ -41,6 +42,8 @@ constexpr int kBidButtonTop = 470;
 
 constexpr Place kSpeakPlaces[kPositionCount] = {{94, 513}, {8, 280}, {0, 110}, {936, 280}};
 constexpr double kTopSpeakAlong = 0.8;
+constexpr int kBubbleWidth = 131;
+constexpr int kBubbleHeight = 102;
 
 constexpr int kSysmsgLeft = 312;
 constexpr int kSysmsgTop = 696;
@@ -187,6 +190,14 @@ void LayoutSpeechAndMessages(Client& client) {
         Put(client, form.Speak[p], kSpeakPlaces[p]);
     const Control& topAvatar = form.Tou[2];
     form.Speak[2].setLeft(topAvatar.left() + Round(kTopSpeakAlong * topAvatar.width()));
+    // The side players' bid bubbles take the size of their pictures, scaled with the table,
+    // and stay on it: the right one's place would put most of a bubble past the edge.
+    for (std::size_t p = 1; p < kPositionCount; ++p) {
+        Control& bubble = form.Speak[p];
+        bubble.setSize(ScaleX(client, kBubbleWidth), ScaleY(client, kBubbleHeight));
+        bubble.setStretch(true);
+        bubble.setLeft(std::min(bubble.left(), form.Pic1.width() - bubble.width()));
+    }
 
     const double s = client.table.LayoutScaleY;
     Control& upper = form.Sysmsg[0];

@@ -304,8 +304,10 @@ TEST_P(Gallery, EveryWindowOfAHand) {
     look("03-bid-dialog");
     click("frmSpeakScore", "img_Fix");
     answer(kLocalPosition, 55);
-    for (Position p = 1; p < kPositionCount; ++p)
-        answer(p, 0);
+    answer(1, 60);
+    answer(2, 0);
+    look("03-bid-bubbles");
+    answer(3, 0);
     nameBanker(kLocalPosition);
     look("04-trump-dialog");
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 namespace quillon::test {
 namespace {
@@ -46,6 +47,22 @@ TEST(TableLayout, TableLocationIsLightOnTheDarkStrip) {
     const MainForm& form = t.client->scene.mainForm;
     EXPECT_EQ(form.Location.foreColor(), form.Nid[0].foreColor()) << "the panels' light text";
     EXPECT_NE(form.Location.foreColor(), 0U);
+}
+
+TEST(TableLayout, BidBubblesScaleAndStayOnTheTable) {
+    for (const auto& [width, height, bubbleWidth] :
+         {std::tuple{1280, 1024, 131}, std::tuple{800, 600, 102}}) {
+        TestClient t;
+        t.screen.screenWidth = width;
+        t.screen.screenHeight = height;
+        t.start();
+        const MainForm& form = t.client->scene.mainForm;
+        for (std::size_t p = 1; p < kPositionCount; ++p) {
+            const Control& bubble = form.Speak[p];
+            EXPECT_EQ(bubble.width(), bubbleWidth) << width << " position " << p;
+            EXPECT_LE(bubble.left() + bubble.width(), form.Pic1.width()) << width << " " << p;
+        }
+    }
 }
 
 TEST(TableLayout, SideLabelsMoveDownOnlyAtTheSmallScale) {
