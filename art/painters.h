@@ -27,6 +27,11 @@ void PaintSuitButton(QImage& image, int suit, bool hover);
 void PaintReadyMark(QImage& image, int bracket);
 void PaintTrumpIndicator(QImage& image, int suit);
 
+// Table marks (table_marks_art.cpp): the turn clock, whose digits the table writes at its right,
+// and the plates naming the bid and taken-points numbers.
+void PaintTurnClock(QImage& image);
+void PaintCounterIcon(QImage& image, const QString& text);
+
 // Speech bubbles (bubble_art.cpp); position 1 sits left, 2 across, 3 right.
 void PaintBubble(QImage& image, const QString& text, int position);
 

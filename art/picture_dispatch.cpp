@@ -120,6 +120,15 @@ void PaintFormPicture(QImage& image, int number) {
     case kDialogPanel:
         PaintDialogPanel(image);
         return;
+    case kTurnClockFace:
+        PaintTurnClock(image);
+        return;
+    case kBidCounterIcon:
+        PaintCounterIcon(image, QStringLiteral("叫分"));
+        return;
+    case kPointsCounterIcon:
+        PaintCounterIcon(image, QStringLiteral("得分"));
+        return;
     default:
         PaintTableBackground(image, number - kTableBackground1);
     }

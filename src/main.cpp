@@ -1,4 +1,5 @@
 #include "app/client.h"
+#include "app/close_request.h"
 #include "qt/picture_store.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_event_loop.h"
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
 
     quillon::PictureStore pictures;
     quillon::SceneView view(client.scene, pictures);
-    view.setMainCloseHandler([&client] { client.MainFormUnload(); });
+    view.setMainCloseHandler([&client] { quillon::MainFormCloseRequest(client); });
     // The scene is drawn just before the loop goes idle, so a burst of changes paints once.
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      &view, &quillon::SceneView::sync);

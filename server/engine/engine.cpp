@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "platform/codepage.h"
 #include "wire/login_messages.h"
 #include "wire/message_type.h"
 
@@ -14,12 +15,23 @@ constexpr int kFloodLimit = 200;
 // Bounds the work of one advance, so a table that keeps finding work cannot hang the loop.
 constexpr int kMaxStepsPerAdvance = 100000;
 
-// Account names go into a whitespace-separated file and into logs.
+// Account names go into a whitespace-separated file and into logs: letters of any script
+// (players mostly write theirs in Chinese), digits and "_-.", nothing that lays out text.
 bool IsValidAccountName(const std::string& name) {
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
+    if (name.empty() || name.find(kReplacement) != std::string::npos ||
+        name.find(kIdeographicSpace) != std::string::npos)
+        return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-               c == '_' || c == '-' || c == '.';
+               c == '_' || c == '-' || c == '.' || static_cast<unsigned char>(c) >= 0x80;
     });
+}
+
+// The account arrives in the code page; inside the server every name is UTF-8.
+std::string AccountName(const wire::Login& login) {
+    return codepage::ToUtf8(login.account);
 }
 
 } // namespace
@@ -81,7 +93,8 @@ bool Engine::isSeated(const std::string& name) const {
     return std::any_of(m_tables.begin(), m_tables.end(), [&name](const auto& table) {
         for (int seat = 0; seat < kSeats; ++seat) {
             const Seat& entry = table->seat(seat);
-            if (entry.kind == Seat::Kind::Human && entry.name == name) {
+            // A bot's name is taken too: a person beside a namesake would be ended by its leaving.
+            if (entry.kind != Seat::Kind::Empty && entry.name == name) {
                 return true;
             }
         }
@@ -101,7 +114,7 @@ Table& Engine::tableWithFreeSeat() {
 
 void Engine::login(ConnId conn, Connection& connection, const Packet& packet, Millis now) {
     const wire::Login request = wire::Login::decode(packet);
-    const std::string& name = request.account;
+    const std::string name = AccountName(request);
     const std::string& password = request.password;
     const bool valid = IsValidAccountName(name) && !password.empty() && !isSeated(name) &&
                        m_accounts.login(name, password) != nullptr;
@@ -121,7 +134,7 @@ void Engine::login(ConnId conn, Connection& connection, const Packet& packet, Mi
 
 void Engine::reconnect(ConnId conn, Connection& connection, const Packet& packet, Millis now) {
     const wire::Reconnect request = wire::Reconnect::decode(packet);
-    const std::string& name = request.login.account;
+    const std::string name = AccountName(request.login);
     const std::int32_t token = request.token;
     for (const auto& table : m_tables) {
         if (const auto seat = table->seatOfToken(name, token)) {

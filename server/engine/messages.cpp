@@ -36,7 +36,10 @@ Packet UserInfoPacket(std::uint8_t receiverFlag, const PlayerView& player) {
     wire::UserInfo info;
     info.receiverSeat = receiverFlag;
     info.userName = player.name;
-    info.figure = "m1";
+    info.figure = player.figure;
+    info.levelTitle = player.levelTitle;
+    info.tag = player.tag;
+    info.userByte = player.male ? 1 : 0;
     info.coins = static_cast<double>(player.coins);
     info.userCount3 = player.wins;
     info.userCount4 = player.losses;

@@ -19,6 +19,10 @@ struct PlayerView {
     std::int32_t wins = 0;
     std::int32_t losses = 0;
     bool ready = false;
+    std::string figure;
+    std::string levelTitle;
+    std::string tag;
+    bool male = true;
 };
 
 struct PlayStep {

@@ -49,10 +49,28 @@ std::optional<int> Table::seatOfToken(const std::string& name, std::int32_t toke
     return std::nullopt;
 }
 
+std::vector<std::string> Table::seatedNames() const {
+    std::vector<std::string> names;
+    for (const Seat& seat : m_seats)
+        if (seat.kind != Seat::Kind::Empty)
+            names.push_back(seat.name);
+    return names;
+}
+
 PlayerView Table::viewOf(int seat) const {
     const Seat& entry = m_seats[Index(seat)];
-    return PlayerView{entry.name, FlagOfSeat(seat), entry.coins,
-                      entry.wins, entry.losses,     entry.ready};
+    const Looks looks =
+        entry.kind == Seat::Kind::Bot ? entry.botLooks : PersonLooks(entry.name, entry.wins);
+    return PlayerView{.name = entry.name,
+                      .seatFlag = FlagOfSeat(seat),
+                      .coins = entry.coins,
+                      .wins = entry.wins,
+                      .losses = entry.losses,
+                      .ready = entry.ready,
+                      .figure = looks.figure,
+                      .levelTitle = looks.levelTitle,
+                      .tag = looks.tag,
+                      .male = looks.male};
 }
 
 void Table::log(const std::string& line) {
@@ -136,7 +154,8 @@ void Table::fillWithBots(Millis now, int allowed) {
         Seat& entry = m_seats[Index(seat)];
         entry = Seat{};
         entry.kind = Seat::Kind::Bot;
-        entry.name = "bot" + std::to_string(m_id) + "_" + std::to_string(++m_botsMade);
+        entry.botLooks = BotLooks(++m_botsMade, seatedNames());
+        entry.name = entry.botLooks.name;
         entry.coins = kBotCoins;
         entry.ready = true;
         --allowed;
@@ -156,7 +175,8 @@ void Table::replaceByBot(int seat) {
     Seat& entry = m_seats[Index(seat)];
     entry.kind = Seat::Kind::Bot;
     entry.conn = 0;
-    entry.name = "bot" + std::to_string(m_id) + "_" + std::to_string(++m_botsMade);
+    entry.botLooks = BotLooks(++m_botsMade, seatedNames());
+    entry.name = entry.botLooks.name;
     entry.coins = kBotCoins;
     entry.ready = true;
     log(leaver + " left " + SeatLabel(seat) + ", " + entry.name + " plays on");

@@ -4,11 +4,13 @@
 #include "engine/card_play.h"
 #include "engine/deck.h"
 #include "engine/messages.h"
+#include "engine/player_looks.h"
 #include "engine/table_context.h"
 
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quillon::server {
 
@@ -22,6 +24,7 @@ struct Seat {
     std::int32_t losses = 0;
     bool ready = false;
     std::int32_t token = 0;
+    Looks botLooks; // a bot's face; a person's follows from their account
 
     bool automatic() const { return kind == Kind::Bot || conn == 0; }
 };
@@ -58,6 +61,7 @@ private:
 
     static std::size_t Index(int seat) { return static_cast<std::size_t>(seat); }
     PlayerView viewOf(int seat) const;
+    std::vector<std::string> seatedNames() const;
     void sendTo(int seat, const Packet& packet);
     void sendAll(const Packet& packet);
     void sendAllExcept(int seat, const Packet& packet);

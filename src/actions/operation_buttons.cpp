@@ -52,6 +52,9 @@ void OperationHover(Client& client, int index) {
     if (index < 0 || index >= static_cast<int>(hover.size()))
         return;
     if (!hover[static_cast<std::size_t>(index)]) {
+        // The pointer can pass from 出牌 to 提示 over a played card, which restores nothing:
+        // only the button under the pointer shows its mouse-over picture.
+        RestoreOperationButtons(client);
         hover[static_cast<std::size_t>(index)] = true;
         if (HasPictures(index))
             SetOperationPicture(client, index, NormalEntry(index) + 1);

@@ -1,4 +1,5 @@
 #include "app/client.h"
+#include "app/connect_deadline.h"
 
 #include "actions/bidding.h"
 #include "actions/boss_key.h"
@@ -42,6 +43,8 @@ Client::Client(Services platform) : services(platform) {
     TimerReconnect = loop.createTimer(kReconnectCountdownMs, [this] { TimerReconnectTick(*this); });
     TimerCount = loop.createTimer(kReconnectAttemptMs, [this] { TimerCountTick(*this); });
     Timerformer = loop.createTimer(kDisplayTimeMs, [this] { TimerformerTick(*this); });
+    TimerConnectDeadline =
+        loop.createTimer(kConnectDeadlineMs, [this] { ConnectDeadlineTick(*this); });
     services.socket.setEvents({
         .dataArrived = [this](std::span<const std::uint8_t> bytes) { OnSocketData(bytes); },
         .connected = {},

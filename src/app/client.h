@@ -113,6 +113,8 @@ public:
     std::unique_ptr<Timer> TimerCount;
     // Hides the previous trick and the bottom cards a while after they were shown.
     std::unique_ptr<Timer> Timerformer;
+    // Gives up on a direct connection that does not come up.
+    std::unique_ptr<Timer> TimerConnectDeadline;
 
     bool terminated() const { return m_terminated; }
     // Ends the process; in tests it only marks the client, so callers return right after.

@@ -11,6 +11,7 @@ namespace quillon {
 namespace {
 
 constexpr int kPropUpdateWaitMs = 250;
+constexpr int kEscKey = 27;
 constexpr int kConfirmPicture = 0;
 constexpr int kCancelPicture = 2;
 
@@ -43,6 +44,12 @@ template <void (*Action)(Client&)> void OnClick(Client& client, int, const Point
 
 void CloseExitDialog(Client& client) {
     client.scene.frmExit.setLoaded(false);
+}
+
+// The dialog takes the focus when it opens, so the Esc that opened it must close it here.
+void ExitDialogKey(Client& client, int keyCode, int) {
+    if (keyCode == kEscKey)
+        CloseExitDialog(client);
 }
 
 } // namespace
@@ -96,6 +103,7 @@ void NoticeDeclined(Client& client) {
 void RegisterExitInput(InputRouter& input) {
     input.onPointer("frmExit", "pbCloseMe", OnClick<ExitConfirmed>);
     input.onPointer("frmExit", "pbCancel", OnClick<CloseExitDialog>);
+    input.onKey("frmExit", ExitDialogKey);
     input.onPointer("frmOtherExit", "imgOK", OnClick<NoticeAccepted>);
     input.onPointer("frmOtherExit", "imgCancel", OnClick<NoticeDeclined>);
 }

@@ -104,15 +104,6 @@ bool StoreField(int field, std::string_view value, LaunchParameters& p) {
     }
 }
 
-// The text one byte per character; nothing when a character has no single-byte code or the
-// text does not fit the field.
-std::optional<std::string> SingleByteField(std::string_view utf8, std::size_t maxBytes) {
-    std::string bytes = codepage::SingleByteCodes(utf8);
-    if (bytes.size() > maxBytes || bytes.find('\0') != std::string::npos)
-        return std::nullopt;
-    return bytes;
-}
-
 } // namespace
 
 ParsedCommandLine ParseCommandLine(std::string_view commandLine) {
@@ -147,12 +138,16 @@ ParsedCommandLine ParseCommandLine(std::string_view commandLine) {
     return result;
 }
 
-std::optional<Packet> BuildLoginBuffer(const LaunchParameters& parameters) {
-    const auto account = SingleByteField(parameters.AccountName, wire::Login::kAccountBytes);
-    const auto password = SingleByteField(parameters.AccountPassword, wire::Login::kPasswordBytes);
+LoginBuild BuildLoginBuffer(const LaunchParameters& parameters) {
+    const auto account = codepage::FitField(parameters.AccountName, wire::Login::kAccountBytes);
+    const auto password =
+        codepage::FitField(parameters.AccountPassword, wire::Login::kPasswordBytes);
     if (!account || !password)
-        return std::nullopt;
-    return wire::Login{.account = *account, .password = *password}.encode();
+        return {.packet = std::nullopt, .refusal = LoginRefusal::NoCodeForCharacter};
+    if (account->cut)
+        return {.packet = std::nullopt, .refusal = LoginRefusal::AccountTooLong};
+    return {.packet = wire::Login{.account = account->bytes, .password = password->bytes}.encode(),
+            .refusal = LoginRefusal::None};
 }
 
 } // namespace quillon

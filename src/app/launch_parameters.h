@@ -49,8 +49,21 @@ struct ParsedCommandLine {
 
 ParsedCommandLine ParseCommandLine(std::string_view commandLine);
 
-// The login request: account and password one byte per character, nothing else set.
-// Empty when a character of either has no single-byte code.
-std::optional<Packet> BuildLoginBuffer(const LaunchParameters& parameters);
+// Why the login request cannot be built from the launch parameters.
+enum class LoginRefusal {
+    None,
+    // A cut account would log in as somebody else, so it is refused rather than cut.
+    AccountTooLong,
+    NoCodeForCharacter,
+};
+
+struct LoginBuild {
+    std::optional<Packet> packet;
+    LoginRefusal refusal = LoginRefusal::None;
+};
+
+// The login request: account and password in the code page, a character taking one or two
+// bytes; a password longer than its field is cut to whole characters.
+LoginBuild BuildLoginBuffer(const LaunchParameters& parameters);
 
 } // namespace quillon

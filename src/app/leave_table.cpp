@@ -81,6 +81,8 @@ void ReturnToLobby(Client& client) {
     std::remove((client.services.process.programFolder() + "/info.cv").c_str());
 
     HideClock(client);
+    // The next stay starts on an empty table, without the last hand's trump.
+    form.Ima_ZHS1.setVisible(false);
     form.setWindowState(WindowState::Minimised);
     Form* const dialogs[] = {&client.scene.frmOtherExit, &client.scene.frmExit,
                              &client.scene.frmzhuse, &client.scene.frmSpeakScore};

@@ -30,8 +30,17 @@ void ShowLocation(Client& client, const std::string& text) {
     label.setCaption(text);
 }
 
-// A start-up failure hands control back to the lobby when its title is known, silently.
-void FailStartup(Client& client, bool lobbyTitleKnown) {
+constexpr const char* kBadLaunchLine =
+    "游戏大厅传来的启动参数有误，无法进入游戏，请重新在大厅就座！";
+constexpr const char* kAccountTooLong =
+    "账号名太长：最多16个字节（8个汉字），无法进入游戏，请在大厅中换一个账号！";
+constexpr const char* kNoCodeForCharacter =
+    "账号或密码中有无法发送给服务器的字符，无法进入游戏，请在大厅中修改后重试！";
+
+// A start-up failure says why, then hands control back to the lobby when its title is known:
+// a player whose launch ends without a word cannot tell what to change.
+void FailStartup(Client& client, bool lobbyTitleKnown, const char* reason) {
+    client.services.dialogs.messageBox(reason, kWarningTitle);
     if (lobbyTitleKnown && !RestoreLobby(client))
         return;
     client.Terminate();
@@ -63,9 +72,12 @@ bool ReadCommandLine(Client& client, bool& lobbyTitleKnown) {
         return false;
     }
     if (parsed.failed) {
-        FailStartup(client, lobbyTitleKnown);
+        FailStartup(client, lobbyTitleKnown, kBadLaunchLine);
         return false;
     }
+    // Without a lobby of its own the client answers to the default one, whatever field 12 held.
+    if (!client.launch.CustomLobby)
+        client.launch.LobbyTitle = std::string(kDefaultLobbyTitle);
     ShowLocation(client, client.launch.LocationText);
     client.SeatWord = parsed.SeatWord.value_or(0);
     return true;
@@ -100,12 +112,14 @@ void Client::MainFormLoad() {
     AddSysmsg(*this, 0, "正在连接服务器...");
     StopPump(*this);
     net.GameDataMode = true;
-    const auto login = BuildLoginBuffer(launch);
-    if (!login) {
-        FailStartup(*this, lobbyTitleKnown);
+    const LoginBuild login = BuildLoginBuffer(launch);
+    if (!login.packet) {
+        FailStartup(*this, lobbyTitleKnown,
+                    login.refusal == LoginRefusal::AccountTooLong ? kAccountTooLong
+                                                                  : kNoCodeForCharacter);
         return;
     }
-    LoginBuffer = *login;
+    LoginBuffer = *login.packet;
     Connect(*this);
     if (m_terminated)
         return;

@@ -141,6 +141,7 @@ void HandshakeSucceeded(Client& client, std::span<const std::uint8_t> gameBytes)
 
 void StartDirectConnection(Client& client) {
     client.services.socket.connect(client.launch.ServerHost, client.launch.ServerPort);
+    client.TimerConnectDeadline->setEnabled(true);
     StartPump(client);
     client.net.duties.Login.enable();
 }

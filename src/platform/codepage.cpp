@@ -152,6 +152,25 @@ std::string SingleByteCodes(std::string_view utf8) {
     return out;
 }
 
+std::optional<FieldBytes> FitField(std::string_view utf8, std::size_t maxBytes) {
+    FieldBytes field;
+    bool encodable = true;
+    ForEachCharacter(utf8, [&](std::string_view character) {
+        const auto code = EncodeUtf8Character(character);
+        if (!code || code->find('\0') != std::string::npos) {
+            encodable = false;
+            return;
+        }
+        if (field.cut || field.bytes.size() + code->size() > maxBytes)
+            field.cut = true;
+        else
+            field.bytes += *code;
+    });
+    if (!encodable)
+        return std::nullopt;
+    return field;
+}
+
 std::size_t CharacterCount(std::string_view utf8) {
     std::size_t count = 0;
     ForEachCharacter(utf8, [&](std::string_view) { ++count; });

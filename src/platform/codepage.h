@@ -21,6 +21,13 @@ std::optional<std::string> EncodeChar(char32_t character);
 bool IsLeadByte(unsigned char byte);
 // One byte per character: its single-byte code, or 0 for a character that has none.
 std::string SingleByteCodes(std::string_view utf8);
+// Code-page bytes of UTF-8 text that fill a field of `maxBytes`: whole characters only, so a
+// double-byte character never loses its trail byte. Empty when a character has no code.
+struct FieldBytes {
+    std::string bytes;
+    bool cut = false;
+};
+std::optional<FieldBytes> FitField(std::string_view utf8, std::size_t maxBytes);
 // Number of code points of UTF-8 text.
 std::size_t CharacterCount(std::string_view utf8);
 // The first `count` code points of UTF-8 text.

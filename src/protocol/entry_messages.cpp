@@ -243,7 +243,8 @@ void OnUserInfo(Client& client, const Packet& packet) {
     ShowPlayer(client, p, bracket, info.ready);
 
     if (client.seating.PlayedSinceLogin && SideReadyMarksShown(client)) {
-        SetActionButtonPicture(client, kStartButton, kStartButtonReadyPicture);
+        // After a hand its normal picture is 继续, as the settlement's line asks for.
+        SetActionButtonPicture(client, kStartButton, NormalPictureEntry(client, kStartButton));
         form.AnNiu[kStartButtonMember].setEnabled(false);
         ResetForNextHand(client);
     }

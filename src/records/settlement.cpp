@@ -1,5 +1,6 @@
 #include "records/settlement.h"
 
+#include "actions/action_buttons.h"
 #include "app/client.h"
 #include "props/prop_component.h"
 #include "protocol/sysmsg.h"
@@ -113,6 +114,8 @@ void OnSettlement(Client& client, const wire::HandResult& message) {
     // The panel is up: departures may be handled now, and the player may start again.
     client.net.HoldPlayerLeft = false;
     client.scene.mainForm.AnNiu[kStartButton].setEnabled(true);
+    // The line above asks for 【继续】, so the button shows it, whatever it showed before.
+    SetActionButtonPicture(client, kStartButton, NormalPictureEntry(client, kStartButton));
     StartContinueCountdown(client);
     SaveHandRecord(client, state.HandsPlayed);
     ShutDownPluginIfDeferred(client);

@@ -15,7 +15,8 @@ void ShowClock(Client& client, int seconds, std::uint32_t colour) {
     MainForm& form = client.scene.mainForm;
     form.Number.setCaption(std::to_string(seconds));
     form.Number.setForeColor(colour);
-    for (Control* control : {&form.Number, &form.Time_Img}) {
+    // The digits stand on the clock's plate, so they come to the front after it.
+    for (Control* control : {&form.Time_Img, &form.Number}) {
         control->setVisible(true);
         control->bringToFront();
     }

@@ -55,6 +55,8 @@ constexpr std::array kRuns{
     Fixed(kFrameSkin, kFrameSkin, 96, 48),
     Fixed(kTitleCloseNormal, kTitleMinimisePressed, 19, 19),
     Fixed(kDialogPanel, kDialogPanel, 320, 160),
+    Fixed(kTurnClockFace, kTurnClockFace, 81, 38),
+    Fixed(kBidCounterIcon, kPointsCounterIcon, 46, 30),
 };
 
 int Interpolate(int from, int to, int step, int steps) {

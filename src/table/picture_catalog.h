@@ -31,6 +31,11 @@ enum FormPicture : int {
     kTitleMinimisePressed = 1013,
     // The background of the dialogs and tool windows, stretched to each window.
     kDialogPanel = 1014,
+    // The turn clock's face, with room on its right for the countdown digits.
+    kTurnClockFace = 1015,
+    // The icons before the bid and taken-points numbers.
+    kBidCounterIcon = 1016,
+    kPointsCounterIcon = 1017,
 };
 
 // The frame skin is cut into a 3 x 3 grid; these are the sizes of its fixed border cells. A

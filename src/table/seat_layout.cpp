@@ -6,6 +6,8 @@
 #include "table/picture_catalog.h"
 #include "table/picture_loader.h"
 
+#include <algorithm>
+
 namespace quillon {
 namespace {
 
@@ -133,9 +135,14 @@ void LayoutActionButtons(Client& client) {
 void LayoutLocationStrip(Client& client, bool small) {
     MainForm& form = client.scene.mainForm;
     Put(client, form.Location, kLocationLabel);
+    // The strip is dark felt green: black text on it could not be read.
+    form.Location.setForeColor(kPanelText);
     PutSized(client, form.imgword1, kPhraseButtons[0], kPhraseButtonWidth, kPhraseButtonHeight);
     PutSized(client, form.imgword2, kPhraseButtons[1], kPhraseButtonWidth, kPhraseButtonHeight);
     PutSized(client, form.imgLocation, kLocationStrip, kLocationStripWidth, kLocationStripHeight);
+    // The strip's design runs 2 pixels past the table; it ends at the table's edge instead.
+    Control& strip = form.imgLocation;
+    strip.setSize(std::min(strip.width(), form.Pic1.width() - strip.left()), strip.height());
     LoadPictureResource(kFirstPhrasePicture, kGifResource, form.imgword1);
     LoadPictureResource(kSecondPhrasePicture, kGifResource, form.imgword2);
     form.imgword1.setStretch(small);

@@ -4,10 +4,12 @@
 #include "platform/screen.h"
 #include "table/card_sizes.h"
 #include "table/layout_scale.h"
+#include "table/picture_catalog.h"
 #include "table/picture_loader.h"
 #include "table/position_anchors.h"
 #include "table/turn_clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillon {
@@ -40,6 +42,8 @@ constexpr int kBidButtonTop = 470;
 
 constexpr Place kSpeakPlaces[kPositionCount] = {{94, 513}, {8, 280}, {0, 110}, {936, 280}};
 constexpr double kTopSpeakAlong = 0.8;
+constexpr int kBubbleWidth = 131;
+constexpr int kBubbleHeight = 102;
 
 constexpr int kSysmsgLeft = 312;
 constexpr int kSysmsgTop = 696;
@@ -60,7 +64,11 @@ constexpr Place kFirstBottomCard = {104, 616};
 constexpr int kPointCardsTop = 536;
 constexpr int kFirstPointCardLeft = 112;
 constexpr int kPointCardStep = 15;
+constexpr int kClockDigitsFont = 13;
+constexpr int kSmallClockDigitsFont = 10;
 constexpr Place kBidIcon{8, 560};
+constexpr int kCounterIconWidth = 46;
+constexpr int kCounterIconHeight = 30;
 constexpr Place kPointsIcon{8, 600};
 constexpr int kIconLabelRight = 50;
 constexpr int kIconLabelDrop = 10;
@@ -88,7 +96,12 @@ void SizeAsOtherCard(Client& client, Control& control) {
 void LayoutClock(Client& client) {
     MainForm& form = client.scene.mainForm;
     form.Time_Img.setSize(ScaleX(client, kClockWidth), ScaleY(client, kClockHeight));
+    LoadPictureResource(kTurnClockFace, kGifResource, form.Time_Img);
+    form.Time_Img.setStretch(true);
     form.Number.setSize(ScaleX(client, kClockDigitsSize), ScaleY(client, kClockDigitsSize));
+    // Digits that fill their square read at a glance.
+    form.Number.setFontSize(client.table.LayoutScaleX < 1.0F ? kSmallClockDigitsFont
+                                                             : kClockDigitsFont);
     PlaceClock(client, kLocalPosition);
 }
 
@@ -177,6 +190,14 @@ void LayoutSpeechAndMessages(Client& client) {
         Put(client, form.Speak[p], kSpeakPlaces[p]);
     const Control& topAvatar = form.Tou[2];
     form.Speak[2].setLeft(topAvatar.left() + Round(kTopSpeakAlong * topAvatar.width()));
+    // The side players' bid bubbles take the size of their pictures, scaled with the table,
+    // and stay on it: the right one's place would put most of a bubble past the edge.
+    for (std::size_t p = 1; p < kPositionCount; ++p) {
+        Control& bubble = form.Speak[p];
+        bubble.setSize(ScaleX(client, kBubbleWidth), ScaleY(client, kBubbleHeight));
+        bubble.setStretch(true);
+        bubble.setLeft(std::min(bubble.left(), form.Pic1.width() - bubble.width()));
+    }
 
     const double s = client.table.LayoutScaleY;
     Control& upper = form.Sysmsg[0];
@@ -200,9 +221,12 @@ void LayoutScoreIcons(Client& client) {
     const std::pair<Control*, Control*> icons[] = {{&form.Ljfen1, &form.Ljfen2},
                                                    {&form.Ldfen1, &form.Ldfen2}};
     const Place places[] = {kBidIcon, kPointsIcon};
+    const int pictures[] = {kBidCounterIcon, kPointsCounterIcon};
     for (std::size_t i = 0; i < std::size(icons); ++i) {
         auto [icon, label] = icons[i];
-        Put(client, *icon, places[i]);
+        PutSized(client, *icon, places[i], kCounterIconWidth, kCounterIconHeight);
+        LoadPictureResource(pictures[i], kGifResource, *icon);
+        icon->setStretch(true);
         label->setGeometry(icon->left() + ScaleX(client, kIconLabelRight),
                            icon->top() + ScaleY(client, kIconLabelDrop),
                            ScaleX(client, kIconLabelWidth), 0);

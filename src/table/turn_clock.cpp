@@ -52,6 +52,8 @@ void PlaceClock(Client& client, Position position) {
         return;
     }
     clock.bringToFront();
+    // The digits follow the clock to the front: the picture would hide them.
+    form.Number.bringToFront();
     form.Number.move(clock.left() + ScaleX(client, kDigitsLeft),
                      clock.top() + (small ? kSmallDigitsTop : kDigitsTop));
 }

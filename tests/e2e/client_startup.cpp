@@ -31,6 +31,21 @@ TEST_F(ClientProgram, LogsInAndTellsTheLobby) {
     EXPECT_TRUE(second.readAllStandardError().contains("Quillon已经运行！"));
 }
 
+TEST_F(ClientProgram, RefusesAnAccountTooLongForTheLoginAndSaysWhy) {
+    start(client, {QString("九个汉字九个汉字九$pw$127.0.0.1$%1$Room 3$0$$0$$$0$$$1$0$")
+                       .arg(server.serverPort())});
+    ASSERT_TRUE(client.waitForFinished(kTimeoutMs));
+    const QString errors = QString::fromUtf8(client.readAllStandardError());
+    EXPECT_TRUE(errors.contains("账号名太长")) << errors.toStdString();
+    EXPECT_FALSE(server.hasPendingConnections()) << "no half-cut name goes to the server";
+    ASSERT_TRUE(WaitFor([&] {
+        if (!lobbyConnection && lobby.hasPendingConnections())
+            lobbyConnection = lobby.nextPendingConnection();
+        return !lobbyCodes().empty();
+    }));
+    EXPECT_EQ(codes[0], 61728U) << "the lobby is handed back";
+}
+
 TEST_F(ClientProgram, RefusesToStartWithoutTheLobbysLine) {
     start(client, {});
     ASSERT_TRUE(client.waitForFinished(kTimeoutMs));

@@ -20,9 +20,9 @@ protected:
     // the local hand and the seats are known; until then the test has nothing to show.
     // The clicking player needs a turn long enough to see its cards between the waits at the
     // ends of tricks; the untouched one only waits for its clock.
-    Client& seatedAtADeal(const QString& turnTime = "3") {
+    Client& seatedAtADeal(const QString& turnTime = "3", const std::string& account = "tester") {
         startServer({"--turn-time", turnTime});
-        Client& c = startClient();
+        Client& c = startClient(account);
         EXPECT_TRUE(runUntil([&] { return c.net.TableLive; })) << serverLog.toStdString();
         // Pressing start resets the rings, so it waits until the seats have been read.
         EXPECT_TRUE(runUntil([&] { return c.ownSeat() != 0; }));
@@ -83,8 +83,11 @@ TEST_F(LiveHand, UntouchedClientPlaysAWholeHandAndStartsTheNext) {
         << serverLog.toStdString();
 }
 
+// Players mostly write their account names in Chinese; the login carries them in the code page.
 TEST_F(LiveHand, ClickingPlayerFinishesWithTheLoggedSettlement) {
-    Client& c = seatedAtADeal("10");
+    Client& c = seatedAtADeal("10", "玩家甲");
+    EXPECT_TRUE(serverLog.contains("玩家甲 logged in")) << serverLog.toStdString();
+    EXPECT_NE(c.scene.mainForm.Nid[kLocalPosition].caption().find("玩家甲"), std::string::npos);
     if (!dealIsRead(c))
         GTEST_SKIP() << "the deal and seating messages are not read in this build";
     ASSERT_TRUE(runUntil(

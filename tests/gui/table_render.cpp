@@ -82,7 +82,11 @@ TEST_P(TableRender, DealtHandIsDrawnWhereTheSceneSaysCardsAre) {
 INSTANTIATE_TEST_SUITE_P(Scales, TableRender,
                          ::testing::Values(RenderCase{1280, 1024, 1.0F, "gui_table_render_1.png"},
                                            RenderCase{800, 600, kSmallScale,
-                                                      "gui_table_render_small.png"}));
+                                                      "gui_table_render_small.png"}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.screenWidth) + "x" +
+                                    std::to_string(info.param.screenHeight);
+                         });
 
 } // namespace
 } // namespace quillon::test

@@ -103,6 +103,7 @@ protected:
             checkSize(*form, image);
             checkPictures(*form, *window, image);
             checkCaptions(*form, *window);
+            checkInside(*form, *window);
             if (form == &client().scene.mainForm)
                 checkApart(*window);
         }
@@ -210,6 +211,25 @@ protected:
         }
     }
 
+    // Nothing a player should see is cut off at the window's edge. The table background and
+    // the decoration strips are the window's own surface and may reach past it.
+    void checkInside(const Form& form, const FormWindow& window) {
+        const QRect windowRect(0, 0, form.width(), form.height());
+        for (const Control& control : form.controls()) {
+            if (!control.visible())
+                continue;
+            const std::string& name = control.name();
+            if (name == "Pic1" || name == "Pic2" || name.starts_with("imgDilan") ||
+                name.starts_with("imgDinglan") || name.starts_with("FramePiece"))
+                continue;
+            const QRect shown = ShownRect(window, control);
+            if (!shown.isEmpty())
+                EXPECT_TRUE(windowRect.contains(shown))
+                    << name << " at " << shown.x() << "," << shown.y() << " " << shown.width()
+                    << "x" << shown.height() << " leaves the window";
+        }
+    }
+
     // Where a control shows: its rectangle, or for a label sized by its text, the text's.
     static QRect ShownRect(const FormWindow& window, const Control& control) {
         const QRect rect = window.controlRect(control);
@@ -289,8 +309,10 @@ TEST_P(Gallery, EveryWindowOfAHand) {
     look("03-bid-dialog");
     click("frmSpeakScore", "img_Fix");
     answer(kLocalPosition, 55);
-    for (Position p = 1; p < kPositionCount; ++p)
-        answer(p, 0);
+    answer(1, 60);
+    answer(2, 0);
+    look("03-bid-bubbles");
+    answer(3, 0);
     nameBanker(kLocalPosition);
     look("04-trump-dialog");
 

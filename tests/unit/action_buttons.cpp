@@ -78,6 +78,21 @@ TEST(ActionButtons, HoverPictures) {
     }
 }
 
+TEST(ActionButtons, OnlyThePlayButtonUnderThePointerShowsItsHoverPicture) {
+    Table table;
+    Client& client = table.client();
+    for (const int member : {0, 1})
+        client.scene.mainForm.Operation[static_cast<std::size_t>(member)].setVisible(true);
+    const int playNormal = client.scene.mainForm.Operation[0].picture();
+    table.pointer("Operation(0)", PointerAction::Move);
+    EXPECT_NE(client.scene.mainForm.Operation[0].picture(), playNormal);
+    // Over a played card on the way, straight onto 提示.
+    table.pointer("Operation(1)", PointerAction::Move);
+    EXPECT_EQ(client.scene.mainForm.Operation[0].picture(), playNormal);
+    EXPECT_FALSE(client.play.operationHover[0]);
+    EXPECT_TRUE(client.play.operationHover[1]);
+}
+
 TEST(ActionButtons, RulesPageWithoutAConnection) {
     Table table;
     table.t.socket.state = FakeSocket::State::Closed;

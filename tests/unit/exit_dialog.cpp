@@ -1,4 +1,5 @@
 #include "app/exit_dialog.h"
+#include "app/close_request.h"
 #include "support/test_client.h"
 #include "wire/message_type.h"
 
@@ -6,6 +7,8 @@
 
 namespace quillon::test {
 namespace {
+
+constexpr int kEsc = 27;
 
 void Click(TestClient& t, const std::string& form, const Control& control) {
     t.client->input.pointer(*t.client, form, control.name(),
@@ -25,6 +28,7 @@ protected:
 
 TEST_F(ExitDialog, ConfirmedWhileDisconnectedClearsTheTableWithoutANotice) {
     t.client->custom[1].name = "乙";
+    t.client->scene.mainForm.Ima_ZHS1.setVisible(true);
     t.socket.state = FakeSocket::State::Closed;
     ToggleExitDialog(*t.client);
     Click(t, "frmExit", t.client->scene.frmExit.pbCloseMe);
@@ -33,6 +37,7 @@ TEST_F(ExitDialog, ConfirmedWhileDisconnectedClearsTheTableWithoutANotice) {
     EXPECT_EQ(t.lobby.posted, std::vector<std::uint32_t>{61728});
     EXPECT_EQ(t.client->scene.mainForm.windowState(), WindowState::Minimised);
     EXPECT_FALSE(t.client->scene.frmExit.visible());
+    EXPECT_FALSE(t.client->scene.mainForm.Ima_ZHS1.visible()) << "no trump on the empty table";
     EXPECT_FALSE(t.terminated());
 }
 
@@ -55,6 +60,32 @@ TEST_F(ExitDialog, ConfirmedWithoutALobbyEndsTheClient) {
     ToggleExitDialog(*t.client);
     Click(t, "frmExit", t.client->scene.frmExit.pbCloseMe);
     EXPECT_TRUE(t.terminated());
+}
+
+TEST_F(ExitDialog, WindowManagerCloseAtATableAsksFirst) {
+    t.client->net.HandInProgress = true;
+    MainFormCloseRequest(*t.client);
+    MainFormCloseRequest(*t.client);
+    EXPECT_TRUE(t.client->scene.frmExit.visible()) << "a second close keeps the question open";
+    EXPECT_TRUE(t.client->scene.frmExit.lblWarning.visible());
+    EXPECT_FALSE(t.terminated());
+    EXPECT_TRUE(t.socket.written.empty()) << "nothing is told to the server before the answer";
+    EXPECT_TRUE(t.client->scene.mainForm.loaded());
+}
+
+TEST_F(ExitDialog, WindowManagerCloseAwayFromATableEndsTheProgram) {
+    t.socket.state = FakeSocket::State::Closed;
+    MainFormCloseRequest(*t.client);
+    EXPECT_TRUE(t.terminated());
+    EXPECT_FALSE(t.client->scene.mainForm.loaded());
+}
+
+TEST_F(ExitDialog, EscOpensAndASecondEscCloses) {
+    t.client->input.key(*t.client, "MainForm", kEsc, 0);
+    EXPECT_TRUE(t.client->scene.frmExit.visible());
+    // The opened dialog has the focus, so the second press reaches it.
+    t.client->input.key(*t.client, "frmExit", kEsc, 0);
+    EXPECT_FALSE(t.client->scene.frmExit.visible());
 }
 
 TEST_F(ExitDialog, WarnsOnlyAPlayerInTheMiddleOfAHand) {

@@ -1,6 +1,9 @@
 #include "app/launch_parameters.h"
+#include "wire/login_messages.h"
 
 #include <gtest/gtest.h>
+
+#include <cctype>
 
 namespace quillon {
 namespace {
@@ -49,7 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
                     FailingLine{"u$p$h$-1$", false}, FailingLine{"u$p$h$1$l$32768$", false},
                     FailingLine{"u$p$h$1$l$-32769$", false},
                     FailingLine{"u$p$h$1$l$0$$0$$$0$Lobby$$1$x$", true},
-                    FailingLine{"a$b$c$d$e$12x4", false}));
+                    FailingLine{"a$b$c$d$e$12x4", false}),
+    [](const auto& info) {
+        // The line itself, with every character a test name cannot hold as "_".
+        std::string name = std::to_string(info.index) + "_";
+        for (const char c : std::string_view(info.param.line))
+            name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+        return name;
+    });
 
 TEST(LaunchParameters, IntegersAcceptSignsAndRoundHalfToEven) {
     EXPECT_EQ(ParseCommandLine("u$p$h$1$l$-32768$").parameters.ProxyType, -32768);
@@ -90,30 +100,56 @@ TEST(LaunchParameters, CustomLobbyReadsTheLeadingNumber) {
     EXPECT_FALSE(ParseCommandLine("u$p$h$1$l$0$$0$$$2$").parameters.CustomLobby);
 }
 
-TEST(LoginBuffer, LaysOutAccountAndPassword) {
-    LaunchParameters p;
-    p.AccountName = "user1";
-    p.AccountPassword = "pw";
-    const auto packet = BuildLoginBuffer(p);
-    ASSERT_TRUE(packet);
-    Packet expected{};
-    expected[3] = 18;
-    expected[14] = 1;
-    std::copy_n("user1", 5, expected.begin() + 16);
-    std::copy_n("pw", 2, expected.begin() + 32);
-    EXPECT_EQ(*packet, expected);
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
 }
 
-TEST(LoginBuffer, RefusesWhatDoesNotFitOneBytePerCharacter) {
+struct LoginCase {
+    const char* name;
+    std::string account;
+    std::string password;
+    std::string accountBytes;  // expected code-page bytes at 16..31
+    std::string passwordBytes; // expected at 32..259
+    LoginRefusal refusal;
+};
+
+class LoginBufferCases : public testing::TestWithParam<LoginCase> {};
+
+TEST_P(LoginBufferCases, LaysOutTheCodePageBytes) {
+    const LoginCase& c = GetParam();
     LaunchParameters p;
-    p.AccountName = "玩家";
-    EXPECT_FALSE(BuildLoginBuffer(p));
-    p.AccountName = std::string(17, 'a');
-    EXPECT_FALSE(BuildLoginBuffer(p)) << "a name past byte 31 would overwrite the password";
-    p.AccountName = std::string(16, 'a');
-    p.AccountPassword = std::string(228, 'p');
-    EXPECT_TRUE(BuildLoginBuffer(p));
+    p.AccountName = c.account;
+    p.AccountPassword = c.password;
+    const LoginBuild built = BuildLoginBuffer(p);
+    EXPECT_EQ(built.refusal, c.refusal);
+    ASSERT_EQ(built.packet.has_value(), c.refusal == LoginRefusal::None);
+    if (!built.packet)
+        return;
+    EXPECT_EQ(*built.packet,
+              (wire::Login{.account = c.accountBytes, .password = c.passwordBytes}.encode()));
+    EXPECT_EQ((*built.packet)[3], 18);
+    EXPECT_EQ((*built.packet)[14], 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Accounts, LoginBufferCases,
+    testing::Values(
+        LoginCase{"Ascii", "user1", "pw", "user1", "pw", LoginRefusal::None},
+        LoginCase{"Chinese", "玩家甲", "密码", "\xCD\xE6\xBC\xD2\xBC\xD7", "\xC3\xDC\xC2\xEB",
+                  LoginRefusal::None},
+        LoginCase{"SixteenBytes", std::string(16, 'a'), std::string(228, 'p'), std::string(16, 'a'),
+                  std::string(228, 'p'), LoginRefusal::None},
+        // A password cut inside a character would send half of it; the last one goes whole.
+        LoginCase{"PasswordCutToWholeCharacters", "u", "x" + Repeat("汉", 114), "u",
+                  "x" + Repeat("\xBA\xBA", 113), LoginRefusal::None},
+        LoginCase{"SeventeenBytes", std::string(17, 'a'), "", "", "", LoginRefusal::AccountTooLong},
+        LoginCase{"NineChineseCharacters", "九个汉字九个汉字九", "", "", "",
+                  LoginRefusal::AccountTooLong},
+        LoginCase{"NoCode", "a\xF0\x9F\x98\x80", "", "", "", LoginRefusal::NoCodeForCharacter}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace quillon

@@ -16,6 +16,11 @@ struct LobbyCase {
     bool leaves;
 };
 
+std::string CaseName(const LobbyCase& c) {
+    constexpr const char* kMoments[] = {"LoginPending", "HandInProgress", "BetweenHands"};
+    return "Code" + std::to_string(c.code) + "_" + kMoments[static_cast<int>(c.moment)];
+}
+
 class LobbyCodes : public testing::TestWithParam<LobbyCase> {};
 
 TEST_P(LobbyCodes, AnswerAndLeaveAsTheTableStands) {
@@ -51,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LobbyCase{771, TableMoment::BetweenHands, {1024}, true},
                     LobbyCase{1024, TableMoment::BetweenHands, {}, true},
                     LobbyCase{1024, TableMoment::HandInProgress, {}, true},
-                    LobbyCase{4242, TableMoment::BetweenHands, {}, false}));
+                    LobbyCase{4242, TableMoment::BetweenHands, {}, false}),
+    [](const auto& info) { return CaseName(info.param); });
 
 TEST(Lobby, NextStayReconnectsWithTheSameParameters) {
     TestClient t;

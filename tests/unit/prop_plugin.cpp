@@ -41,7 +41,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, PropPluginStart,
                                          StartCase{true, false, true, PropState::NotStarted, false},
                                          StartCase{true, true, false, PropState::Running, true},
                                          StartCase{true, true, true, PropState::RunningWithChests,
-                                                   true}));
+                                                   true}),
+                         [](const auto& info) {
+                             const StartCase& c = info.param;
+                             return std::string(c.fileThere ? "File" : "NoFile") +
+                                    (c.initResult ? "_Starts" : "_Refuses") +
+                                    (c.hasChests ? "_Chests" : "_NoChests");
+                         });
 
 TEST(PropPlugin, LoginSentAndConnectionLostAreReported) {
     TestClient t;

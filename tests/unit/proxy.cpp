@@ -87,7 +87,18 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{{{5, 2}, {1, 1}}, "代理服务器用户验证失败！"},
                     Refusal{{{5, 2}, {5, 0}}, "代理服务器用户验证失败！"},
                     Refusal{{{5, 0}, {5, 5, 0, 1}}, "通过代理连接主站失败！"},
-                    Refusal{{{5, 2}, {1, 0}, {4, 0}}, "通过代理连接主站失败！"}));
+                    Refusal{{{5, 2}, {1, 0}, {4, 0}}, "通过代理连接主站失败！"}),
+    [](const auto& info) {
+        // The replies in turn, e.g. "5_2_then_1_1".
+        std::string name;
+        for (const Bytes& bytes : info.param.replies) {
+            std::string reply;
+            for (const auto byte : bytes)
+                reply += (reply.empty() ? "" : "_") + std::to_string(byte);
+            name += (name.empty() ? "" : "_then_") + reply;
+        }
+        return name;
+    });
 
 TEST_F(Proxy, ReplyBufferOverflowEndsTheClient) {
     request();

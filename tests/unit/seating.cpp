@@ -92,6 +92,18 @@ TEST_F(Seating, FourthPlayerAfterADealLeavesTheWindowAlone) {
     EXPECT_EQ(std::count(t.lobby.posted.begin(), t.lobby.posted.end(), kLobbyMinimise), 0);
 }
 
+TEST_F(Seating, ThreeReadyPlayersAfterAHandLeaveTheStartButtonOnContinue) {
+    for (const auto& [handsPlayed, picture] : {std::pair{0, 154}, std::pair{1, 156}}) {
+        seatEveryone();
+        deal();
+        t.client->settlement.HandsPlayed = handsPlayed;
+        for (const int p : {1, 2, 3})
+            deliver(UserInfo(p, "P" + std::to_string(p), "m1", 1000, true));
+        EXPECT_EQ(form().AnNiu[2].picture(), picture) << handsPlayed;
+        EXPECT_FALSE(form().AnNiu[2].enabled());
+    }
+}
+
 TEST_F(Seating, PlayerReadyShowsTheMarkOfANamedPlayer) {
     seatEveryone();
     for (std::size_t p = 0; p < kPositionCount; ++p)

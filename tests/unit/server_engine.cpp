@@ -3,6 +3,7 @@
 #include "engine/card_play.h"
 #include "engine/deck.h"
 #include "engine/engine.h"
+#include "engine/player_looks.h"
 #include "engine/settlement.h"
 #include "rules/trick_winner.h"
 #include "wire/chat_coin_messages.h"
@@ -270,9 +271,14 @@ TEST(ServerEngine, LoginRepliesAndRefusals) {
         std::uint8_t reply;
     };
     const std::vector<LoginCase> cases = {
-        {"new account", "bob", "pw", 1},       {"already seated", "bob", "pw", 3},
-        {"wrong password", "carol", "x", 3},   {"empty password", "dave", "", 3},
+        {"new account", "bob", "pw", 1},
+        {"already seated", "bob", "pw", 3},
+        {"wrong password", "carol", "x", 3},
+        {"empty password", "dave", "", 3},
         {"name with a blank", "a b", "pw", 3},
+        {"chinese name in the code page", "\xCD\xE6\xBC\xD2\xBC\xD7", "pw", 1},
+        {"ideographic space", "\xA1\xA1", "pw", 3},
+        {"half a character", "\xCD", "pw", 3},
     };
     accounts.login("carol", "right");
     ConnId conn = 1;
@@ -285,6 +291,34 @@ TEST(ServerEngine, LoginRepliesAndRefusals) {
         EXPECT_EQ(out.front().second[15], c.reply) << c.name;
         ++conn;
     }
+}
+
+TEST(ServerLooks, LevelTitlesInChineseNumerals) {
+    for (const auto& [level, title] :
+         {std::pair{1, "第一级"}, std::pair{10, "第十级"}, std::pair{12, "第十二级"},
+          std::pair{20, "第二十级"}, std::pair{37, "第三十七级"}, std::pair{40, "第四十级"},
+          std::pair{99, "第四十级"}})
+        EXPECT_EQ(LevelTitle(level), title) << level;
+}
+
+TEST(ServerLooks, BotsDifferFromEachOtherAndFromPeople) {
+    std::vector<std::string> taken = {"小芳"};
+    std::vector<Looks> bots;
+    for (int made = 1; made <= 3; ++made) {
+        bots.push_back(BotLooks(made, taken));
+        taken.push_back(bots.back().name);
+    }
+    for (std::size_t i = 0; i < bots.size(); ++i) {
+        EXPECT_NE(bots[i].name, "小芳") << "a person's name is never a bot's";
+        EXPECT_EQ(bots[i].tag, "电脑");
+        for (std::size_t j = i + 1; j < bots.size(); ++j) {
+            EXPECT_NE(bots[i].name, bots[j].name);
+            EXPECT_NE(bots[i].figure, bots[j].figure);
+            EXPECT_NE(bots[i].levelTitle, bots[j].levelTitle);
+        }
+    }
+    EXPECT_EQ(BotLooks(9, {}).name, "小明2") << "a second round is numbered";
+    EXPECT_EQ(PersonLooks("玩家甲", 7).levelTitle, "第三级");
 }
 
 TEST(ServerEngine, BotsFillTheTableAndPlayWholeHands) {

@@ -157,6 +157,7 @@ TEST(Settlement, PanelOpensOnlyWithTheFourthMessage) {
     EXPECT_EQ(client.table.TurnTime, 15);
     EXPECT_EQ(client.scene.mainForm.Sysmsg[0].items().back(), "请点击【继续】按钮继续游戏！");
     EXPECT_EQ(client.scene.mainForm.Sysmsg[1].items().back(), "游戏将在15秒内开始");
+    EXPECT_EQ(client.scene.mainForm.AnNiu[2].picture(), 156) << "the button the line asks for";
 }
 
 TEST(Settlement, ContinueCountdownSendsTheReadyMessage) {

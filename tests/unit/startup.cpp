@@ -1,3 +1,4 @@
+#include "app/connect_deadline.h"
 #include "lobby/lobby.h"
 #include "support/test_client.h"
 
@@ -69,17 +70,70 @@ TEST(Startup, DirectConnectionThatNeverComesUpKeepsPolling) {
     EXPECT_TRUE(t.socket.written.empty());
 }
 
+TEST(Startup, DirectConnectionThatNeverComesUpIsGivenUpWithAMessage) {
+    TestClient t;
+    t.socket.acceptConnections = false;
+    t.start();
+    t.lobby.posted.clear();
+    t.loop.advance(kConnectDeadlineMs - 100);
+    EXPECT_FALSE(t.terminated());
+    EXPECT_TRUE(t.dialogs.shown.empty());
+    t.loop.advance(200);
+    EXPECT_TRUE(t.terminated());
+    ASSERT_EQ(t.dialogs.shown.size(), 1U);
+    EXPECT_EQ(t.dialogs.shown[0].first, kConnectFailedText);
+    EXPECT_EQ(t.client->scene.mainForm.Sysmsg[0].items(),
+              std::vector<std::string>{kConnectFailedText});
+    ASSERT_GE(t.lobby.posted.size(), 2U);
+    EXPECT_EQ(t.lobby.posted[t.lobby.posted.size() - 2], kLobbyStartTable);
+    EXPECT_EQ(t.lobby.posted.back(), kLobbyRestore) << "the lobby gets the table back";
+}
+
+TEST(Startup, ConnectionThatComesUpOutlivesTheDeadline) {
+    TestClient t;
+    t.start();
+    t.loop.advance(kConnectDeadlineMs + 1000);
+    EXPECT_FALSE(t.terminated());
+    EXPECT_TRUE(t.dialogs.shown.empty());
+}
+
 TEST(Startup, FailureAfterTheLobbyTitleRestoresTheLobby) {
     TestClient early("user1$$10.0.0.5$5000$Room 3$0$$$$$0$$$1$0$");
     early.start();
     EXPECT_TRUE(early.terminated());
     EXPECT_TRUE(early.lobby.posted.empty()) << "field 8 fails before the lobby title is known";
+    ASSERT_EQ(early.dialogs.shown.size(), 1U) << "a launch that cannot go on says why";
+    EXPECT_EQ(early.dialogs.shown[0].second, "警告");
 
     TestClient late("u$p$h$1$l$0$$0$$$1$Corvane$$1$bad$");
     late.start();
     EXPECT_TRUE(late.terminated());
     EXPECT_EQ(late.lobby.posted, std::vector<std::uint32_t>{kLobbyRestore});
-    EXPECT_TRUE(late.dialogs.shown.empty());
+    EXPECT_EQ(late.dialogs.shown.size(), 1U);
+}
+
+TEST(Startup, AccountsInTheCodePage) {
+    struct Case {
+        const char* account;
+        const char* message; // nullptr: the client goes on to connect
+    };
+    for (const Case c :
+         {Case{"玩家甲", nullptr}, Case{"八个汉字八个汉字", nullptr},
+          Case{"九个汉字九个汉字九",
+               "账号名太长：最多16个字节（8个汉字），无法进入游戏，请在大厅中换一个账号！"},
+          Case{"a😀",
+               "账号或密码中有无法发送给服务器的字符，无法进入游戏，请在大厅中修改后重试！"}}) {
+        TestClient t(std::string(c.account) + "$pw$h$1$l$0$$0$$$0$$$0$0$");
+        t.start();
+        EXPECT_EQ(t.terminated(), c.message != nullptr) << c.account;
+        if (c.message == nullptr)
+            continue;
+        ASSERT_EQ(t.dialogs.shown.size(), 1U) << c.account;
+        EXPECT_EQ(t.dialogs.shown[0].first, c.message);
+        EXPECT_EQ(t.lobby.posted, std::vector<std::uint32_t>{kLobbyRestore})
+            << "the lobby is handed back";
+        EXPECT_TRUE(t.socket.connects.empty());
+    }
 }
 
 TEST(Startup, MissingLobbyEndsTheClientSilently) {

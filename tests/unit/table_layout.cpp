@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 namespace quillon::test {
 namespace {
@@ -31,12 +32,38 @@ TEST_P(ScreenSizes, FixTheScaleAndTheFrame) {
     EXPECT_EQ(t.client->scene.mainForm.FramePiece[0].visible(), c.framed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ScreenSizes,
-                         ::testing::Values(ScreenCase{1024, 768, 1.0F, false},
-                                           ScreenCase{1023, 768, kSmallScale, false},
-                                           ScreenCase{1024, 767, kSmallScale, false},
-                                           ScreenCase{800, 600, kSmallScale, false},
-                                           ScreenCase{1280, 1024, 1.0F, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScreenSizes,
+    ::testing::Values(ScreenCase{1024, 768, 1.0F, false}, ScreenCase{1023, 768, kSmallScale, false},
+                      ScreenCase{1024, 767, kSmallScale, false},
+                      ScreenCase{800, 600, kSmallScale, false}, ScreenCase{1280, 1024, 1.0F, true}),
+    [](const auto& info) {
+        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
+
+TEST(TableLayout, TableLocationIsLightOnTheDarkStrip) {
+    TestClient t;
+    t.start();
+    const MainForm& form = t.client->scene.mainForm;
+    EXPECT_EQ(form.Location.foreColor(), form.Nid[0].foreColor()) << "the panels' light text";
+    EXPECT_NE(form.Location.foreColor(), 0U);
+}
+
+TEST(TableLayout, BidBubblesScaleAndStayOnTheTable) {
+    for (const auto& [width, height, bubbleWidth] :
+         {std::tuple{1280, 1024, 131}, std::tuple{800, 600, 102}}) {
+        TestClient t;
+        t.screen.screenWidth = width;
+        t.screen.screenHeight = height;
+        t.start();
+        const MainForm& form = t.client->scene.mainForm;
+        for (std::size_t p = 1; p < kPositionCount; ++p) {
+            const Control& bubble = form.Speak[p];
+            EXPECT_EQ(bubble.width(), bubbleWidth) << width << " position " << p;
+            EXPECT_LE(bubble.left() + bubble.width(), form.Pic1.width()) << width << " " << p;
+        }
+    }
+}
 
 TEST(TableLayout, SideLabelsMoveDownOnlyAtTheSmallScale) {
     for (const auto& [width, drop] : {std::pair{1024, 0}, std::pair{800, 2}}) {
