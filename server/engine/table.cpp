@@ -20,6 +20,12 @@ constexpr std::int32_t kTokenMask = 0x7FFFFFFF;
 // The client gives itself this long to bid or bury whatever the turn time.
 constexpr int kClientActionSeconds = 20;
 constexpr int kTurnGraceSeconds = 10;
+// A dropped client comes back by itself a few seconds later (its first attempt follows about
+// 3 s after it notices); its seat waits that long before a bot acts for it, so that the hand
+// has not moved past the player when they return.
+constexpr Millis kReturnGrace = 8000;
+// What a seat may miss while away is one hand's messages; far more means something is wrong.
+constexpr std::size_t kMostMissed = 512;
 
 std::string SeatLabel(int seat) {
     return "seat " + std::to_string(seat);
@@ -60,9 +66,14 @@ void Table::log(const std::string& line) {
 }
 
 void Table::sendTo(int seat, const Packet& packet) {
-    const Seat& entry = m_seats[Index(seat)];
-    if (entry.kind == Seat::Kind::Human && entry.conn != 0) {
+    Seat& entry = m_seats[Index(seat)];
+    if (entry.kind != Seat::Kind::Human) {
+        return;
+    }
+    if (entry.conn != 0) {
         m_context.send(entry.conn, packet);
+    } else if (handInProgress() && entry.missed.size() < kMostMissed) {
+        entry.missed.push_back(packet);
     }
 }
 
@@ -178,6 +189,9 @@ ConnId Table::reattach(int seat, ConnId conn, Millis now) {
     const ConnId previous = std::exchange(m_seats[Index(seat)].conn, conn);
     log(m_seats[Index(seat)].name + " reconnected to " + SeatLabel(seat));
     sendTo(seat, ReconnectReplyPacket(true));
+    for (const Packet& packet : std::exchange(m_seats[Index(seat)].missed, {})) {
+        sendTo(seat, packet);
+    }
     sendTurn(seat);
     reschedule(now);
     return previous;
@@ -204,6 +218,8 @@ void Table::sendTurn(int seat) {
 void Table::onDrop(int seat, Millis now) {
     if (handInProgress()) {
         m_seats[Index(seat)].conn = 0;
+        m_seats[Index(seat)].awaySince = now;
+        m_seats[Index(seat)].missed.clear();
         log(m_seats[Index(seat)].name + " is away from " + SeatLabel(seat));
     } else {
         emptySeat(seat);
@@ -470,15 +486,25 @@ void Table::reschedule(Millis now) {
         }
         return;
     case Phase::Bidding:
-        m_dueAt = now + patienceFor(m_auction->toAct());
+        m_dueAt = dueFor(m_auction->toAct(), now);
         return;
     case Phase::Burying:
-        m_dueAt = now + patienceFor(m_play->banker());
+        m_dueAt = dueFor(m_play->banker(), now);
         return;
     case Phase::Playing:
-        m_dueAt = now + patienceFor(m_play->toPlay());
+        m_dueAt = dueFor(m_play->toPlay(), now);
         return;
     }
+}
+
+// When the seat's move is made for it unless it moves first.
+Millis Table::dueFor(int seat, Millis now) const {
+    const Seat& entry = m_seats[Index(seat)];
+    const Millis due = now + patienceFor(seat);
+    if (entry.kind == Seat::Kind::Human && entry.conn == 0) {
+        return std::max(due, entry.awaySince + kReturnGrace);
+    }
+    return due;
 }
 
 // A person who lets the clock run out gets a bot's move, so one silent player cannot stall

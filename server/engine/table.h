@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quillon::server {
 
@@ -22,6 +23,10 @@ struct Seat {
     std::int32_t losses = 0;
     bool ready = false;
     std::int32_t token = 0;
+    // While a person is away during a hand: when they went, and what the table told them
+    // meanwhile, to be told again in order when they come back.
+    Millis awaySince = 0;
+    std::vector<Packet> missed;
 
     bool automatic() const { return kind == Kind::Bot || conn == 0; }
 };
@@ -67,6 +72,7 @@ private:
     int botCount() const;
     Millis delay() const;
     Millis patienceFor(int seat) const;
+    Millis dueFor(int seat, Millis now) const;
     void reschedule(Millis now);
     void actAutomatically(Millis now);
     void tryStart(Millis now);
