@@ -31,6 +31,24 @@ std::string SeatLabel(int seat) {
     return "seat " + std::to_string(seat);
 }
 
+// Whether the packet tells the seat of `flag` that it is to act.
+bool GivesTurn(const Packet& packet, std::uint8_t flag) {
+    switch (packet[packet_offset::kType]) {
+    case message::BidStep: {
+        const wire::BidStep step = wire::BidStep::decode(packet);
+        return step.step == wire::BidStep::kToBid && step.seat == flag;
+    }
+    case message::BankerAndTrump: {
+        const wire::BankerAndTrump banker = wire::BankerAndTrump::decode(packet);
+        return banker.kind == wire::BankerAndTrump::kBankerNamed && banker.seat == flag;
+    }
+    case message::PlayNotice:
+        return wire::PlayNotice::decode(packet).next == flag;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 Table::Table(int id, TableContext& context) : m_id(id), m_context(context) {}
@@ -189,10 +207,18 @@ ConnId Table::reattach(int seat, ConnId conn, Millis now) {
     const ConnId previous = std::exchange(m_seats[Index(seat)].conn, conn);
     log(m_seats[Index(seat)].name + " reconnected to " + SeatLabel(seat));
     sendTo(seat, ReconnectReplyPacket(true));
-    for (const Packet& packet : std::exchange(m_seats[Index(seat)].missed, {})) {
+    const std::vector<Packet> missed = std::exchange(m_seats[Index(seat)].missed, {});
+    for (const Packet& packet : missed) {
         sendTo(seat, packet);
     }
-    sendTurn(seat);
+    // A turn given while away is among what was missed; a second one would have the player
+    // move twice. Otherwise the turn may have come just before the drop.
+    const auto givesTurn = [flag = FlagOfSeat(seat)](const Packet& packet) {
+        return GivesTurn(packet, flag);
+    };
+    if (std::none_of(missed.begin(), missed.end(), givesTurn)) {
+        sendTurn(seat);
+    }
     reschedule(now);
     return previous;
 }
