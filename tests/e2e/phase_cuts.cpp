@@ -5,11 +5,12 @@
 #include "lobby/lobby.h"
 
 #include <csignal>
+#include <ostream>
 
 namespace quillon::e2e {
 namespace {
 
-// Bots act quickly; a seat whose player is away waits for them a few seconds.
+// Bots act quickly; the seat of a player who dropped waits a few seconds for them to return.
 constexpr int kBotDelayMs = 150;
 // Longer than a keep-alive period, so only a frozen server finds the client silent.
 constexpr int kServerSilenceSeconds = 6;
@@ -32,6 +33,10 @@ struct PhaseCase {
     Phase phase;
     Fault fault;
 };
+
+void PrintTo(const PhaseCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // Whether the hand, as the client sees it, has reached `phase`.
 bool Reached(const Client& c, Phase phase) {

@@ -3,6 +3,7 @@
 #include "wire/table_status_messages.h"
 
 #include <cctype>
+#include <ostream>
 
 namespace quillon::test {
 namespace {
@@ -56,6 +57,10 @@ struct StatusCase {
     const char* notice;
     bool ended;
 };
+
+void PrintTo(const StatusCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class EachTableStatus : public TableStatusMessages,
                         public testing::WithParamInterface<StatusCase> {};
