@@ -20,9 +20,33 @@ constexpr std::int32_t kTokenMask = 0x7FFFFFFF;
 // The client gives itself this long to bid or bury whatever the turn time.
 constexpr int kClientActionSeconds = 20;
 constexpr int kTurnGraceSeconds = 10;
+// A dropped client comes back by itself a few seconds later (its first attempt follows about
+// 3 s after it notices); its seat waits that long before a bot acts for it, so that the hand
+// has not moved past the player when they return.
+constexpr Millis kReturnGrace = 8000;
+// What a seat may miss while away is one hand's messages; far more means something is wrong.
+constexpr std::size_t kMostMissed = 512;
 
 std::string SeatLabel(int seat) {
     return "seat " + std::to_string(seat);
+}
+
+// Whether the packet tells the seat of `flag` that it is to act.
+bool GivesTurn(const Packet& packet, std::uint8_t flag) {
+    switch (packet[packet_offset::kType]) {
+    case message::BidStep: {
+        const wire::BidStep step = wire::BidStep::decode(packet);
+        return step.step == wire::BidStep::kToBid && step.seat == flag;
+    }
+    case message::BankerAndTrump: {
+        const wire::BankerAndTrump banker = wire::BankerAndTrump::decode(packet);
+        return banker.kind == wire::BankerAndTrump::kBankerNamed && banker.seat == flag;
+    }
+    case message::PlayNotice:
+        return wire::PlayNotice::decode(packet).next == flag;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -78,9 +102,14 @@ void Table::log(const std::string& line) {
 }
 
 void Table::sendTo(int seat, const Packet& packet) {
-    const Seat& entry = m_seats[Index(seat)];
-    if (entry.kind == Seat::Kind::Human && entry.conn != 0) {
+    Seat& entry = m_seats[Index(seat)];
+    if (entry.kind != Seat::Kind::Human) {
+        return;
+    }
+    if (entry.conn != 0) {
         m_context.send(entry.conn, packet);
+    } else if (handInProgress() && entry.missed.size() < kMostMissed) {
+        entry.missed.push_back(packet);
     }
 }
 
@@ -198,7 +227,18 @@ ConnId Table::reattach(int seat, ConnId conn, Millis now) {
     const ConnId previous = std::exchange(m_seats[Index(seat)].conn, conn);
     log(m_seats[Index(seat)].name + " reconnected to " + SeatLabel(seat));
     sendTo(seat, ReconnectReplyPacket(true));
-    sendTurn(seat);
+    const std::vector<Packet> missed = std::exchange(m_seats[Index(seat)].missed, {});
+    for (const Packet& packet : missed) {
+        sendTo(seat, packet);
+    }
+    // A turn given while away is among what was missed; a second one would have the player
+    // move twice. Otherwise the turn may have come just before the drop.
+    const auto givesTurn = [flag = FlagOfSeat(seat)](const Packet& packet) {
+        return GivesTurn(packet, flag);
+    };
+    if (std::none_of(missed.begin(), missed.end(), givesTurn)) {
+        sendTurn(seat);
+    }
     reschedule(now);
     return previous;
 }
@@ -224,6 +264,8 @@ void Table::sendTurn(int seat) {
 void Table::onDrop(int seat, Millis now) {
     if (handInProgress()) {
         m_seats[Index(seat)].conn = 0;
+        m_seats[Index(seat)].awaySince = now;
+        m_seats[Index(seat)].missed.clear();
         log(m_seats[Index(seat)].name + " is away from " + SeatLabel(seat));
     } else {
         emptySeat(seat);
@@ -490,15 +532,25 @@ void Table::reschedule(Millis now) {
         }
         return;
     case Phase::Bidding:
-        m_dueAt = now + patienceFor(m_auction->toAct());
+        m_dueAt = dueFor(m_auction->toAct(), now);
         return;
     case Phase::Burying:
-        m_dueAt = now + patienceFor(m_play->banker());
+        m_dueAt = dueFor(m_play->banker(), now);
         return;
     case Phase::Playing:
-        m_dueAt = now + patienceFor(m_play->toPlay());
+        m_dueAt = dueFor(m_play->toPlay(), now);
         return;
     }
+}
+
+// When the seat's move is made for it unless it moves first.
+Millis Table::dueFor(int seat, Millis now) const {
+    const Seat& entry = m_seats[Index(seat)];
+    const Millis due = now + patienceFor(seat);
+    if (entry.kind == Seat::Kind::Human && entry.conn == 0) {
+        return std::max(due, entry.awaySince + kReturnGrace);
+    }
+    return due;
 }
 
 // A person who lets the clock run out gets a bot's move, so one silent player cannot stall

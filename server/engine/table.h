@@ -25,6 +25,10 @@ struct Seat {
     bool ready = false;
     std::int32_t token = 0;
     Looks botLooks; // a bot's face; a person's follows from their account
+    // While a person is away during a hand: when they went, and what the table told them
+    // meanwhile, to be told again in order when they come back.
+    Millis awaySince = 0;
+    std::vector<Packet> missed;
 
     bool automatic() const { return kind == Kind::Bot || conn == 0; }
 };
@@ -71,6 +75,7 @@ private:
     int botCount() const;
     Millis delay() const;
     Millis patienceFor(int seat) const;
+    Millis dueFor(int seat, Millis now) const;
     void reschedule(Millis now);
     void actAutomatically(Millis now);
     void tryStart(Millis now);

@@ -78,13 +78,8 @@ void PlaySelected(Client& client) {
     if (selected.codes.empty())
         return;
     std::vector<CardCode> playCards;
-    if (!IsSingleCard(selected.codes, playCards)) {
-        ShowIllegalPlayNotice(client);
-        return;
-    }
-    if (client.rules.Following &&
-        !CanFollowWith(client.custom[kLocalPosition], selected.codes.front(), client.rules.LedCard,
-                       client.rules)) {
+    if (CheckPlay(selected.codes, client.custom[kLocalPosition], client.rules, playCards) !=
+        PlayCheck::Legal) {
         ShowIllegalPlayNotice(client);
         return;
     }

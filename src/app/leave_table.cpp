@@ -4,8 +4,10 @@
 #include "app/client.h"
 #include "lobby/lobby.h"
 #include "net/pump.h"
+#include "net/reconnection.h"
 #include "platform/process.h"
 #include "platform/socket.h"
+#include "props/prop_plugin.h"
 #include "protocol/sysmsg.h"
 #include "records/record_windows.h"
 #include "table/clock_digits.h"
@@ -30,6 +32,11 @@ void StopTableTimers(Client& client) {
     client.TimerKeepAlive->setEnabled(false);
 }
 
+void HidePointCards(MainForm& form) {
+    for (Control* card : form.img_DeFen)
+        card->setVisible(false);
+}
+
 } // namespace
 
 void LeaveTable(Client& client) {
@@ -51,6 +58,7 @@ void ReturnToLobby(Client& client) {
     StopTableTimers(client);
     client.TimerKeepAlive->setInterval(kKeepAliveIntervalMs);
     client.net.HoldPlayerLeft = false;
+    EndReconnection(client);
     // Timed-out turns count again at the next table, even before the window is restored.
     client.away.AwayNoCount = false;
 
@@ -79,7 +87,9 @@ void ReturnToLobby(Client& client) {
         form.btnJiaofen[i].setVisible(false);
     ClearStayRecords(client);
     std::remove((client.services.process.programFolder() + "/info.cv").c_str());
+    TellPluginStayEnded(client);
 
+    HidePointCards(form);
     HideClock(client);
     // The next stay starts on an empty table, without the last hand's trump.
     form.Ima_ZHS1.setVisible(false);

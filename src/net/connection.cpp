@@ -119,8 +119,11 @@ void SendStage(Client& client, ProxyStage stage) {
     proxy.stage = static_cast<ProxyStage>(static_cast<std::uint8_t>(stage) + 1);
 }
 
+// While the client reconnects by itself the give-up notice is the one report: a message box
+// per failed attempt would stack up one on another during a single outage.
 void FailHandshake(Client& client, const char* message) {
-    client.services.dialogs.messageBox(message, client.applicationTitle());
+    if (!client.scene.frmReconnect.loaded())
+        client.services.dialogs.messageBox(message, client.applicationTitle());
     client.services.socket.close();
 }
 
@@ -152,7 +155,8 @@ void ConnectToSock5Server(Client& client) {
     Socket& socket = client.services.socket;
     socket.connect(client.launch.ProxyHost, client.launch.ProxyPort);
     const std::int64_t start = client.services.loop.monotonicMs();
-    while (!socket.isConnected() &&
+    // A refused connection ends the wait at once; a silent proxy runs into the limit.
+    while (!socket.isConnected() && !socket.isClosed() &&
            client.services.loop.monotonicMs() - start < kProxyConnectLimitMs)
         client.services.loop.wait(kProxyConnectPollMs);
     if (!socket.isConnected()) {
@@ -217,6 +221,9 @@ void TakeProxyReply(Client& client, std::span<const std::uint8_t> bytes) {
 }
 
 void StartNextStay(Client& client) {
+    // A reconnection rewrote the login as its request; a new stay logs in afresh.
+    if (const auto login = BuildLoginBuffer(client.launch))
+        client.LoginBuffer = *login;
     client.net.GameDataMode = true;
     if (client.launch.ProxyType == kProxyDirect) {
         client.net.resetRings();

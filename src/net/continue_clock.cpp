@@ -23,7 +23,9 @@ void ContinueClockTick(Client& client) {
         form.AnNiu[kStartButton].setEnabled(false);
         ResetTable(client);
         client.rules.Reset();
-        client.net.resetRings();
+        // Only the send ring: a packet already received, say the next player's details, is
+        // still to be dispatched.
+        client.net.SendRing.reset();
         client.table.TableResetDone = true;
     }
     QueuePacket(client,

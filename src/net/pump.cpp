@@ -123,7 +123,10 @@ void TimerBongTick(Client& client) {
     if (alive() && duties.Blink.due())
         BlinkTick(client);
     const std::int64_t now = client.services.loop.monotonicMs();
-    if (alive() && ActionCountdownRunning(client.rules) && duties.ActionCountdown.due(now))
+    // Like the other clocks it waits while the table is not live, so a reconnection cannot
+    // queue an automatic action for a turn the server may already have settled.
+    if (alive() && client.net.TableLive && ActionCountdownRunning(client.rules) &&
+        duties.ActionCountdown.due(now))
         ActionCountdownTick(client);
     if (alive() && client.net.TableLive && duties.TurnClock.due(now))
         TurnClockTick(client);

@@ -14,6 +14,7 @@ namespace {
 constexpr std::int16_t kMaxAttempts = 20;
 
 void MakeAttempt(Client& client) {
+    client.net.reconnect.attemptRunning = true;
     ClearSysmsg(client, 0);
     ClearSysmsg(client, 1);
     AddSysmsg(client, 0, "正在重新连接服务器...");
@@ -29,12 +30,12 @@ void MakeAttempt(Client& client) {
         client.net.duties.Login.disable();
         ConnectToSock5Server(client);
     }
+    client.net.reconnect.attemptRunning = false;
 }
 
 void GiveUp(Client& client) {
     if (!GiveUpTable(client))
         return;
-    client.TimerCount->setEnabled(false);
     OtherExitForm& notice = client.scene.frmOtherExit;
     notice.Label1.setCaption("网络已断开,请退出大厅重新登陆游戏");
     notice.centreOver(client.scene.mainForm);
@@ -53,6 +54,10 @@ void BuildReconnectRequest(Client& client) {
 }
 
 void StartReconnection(Client& client) {
+    // A failed proxy handshake inside an attempt closes the socket too; the attempts already
+    // under way go on with their count.
+    if (client.scene.frmReconnect.loaded())
+        return;
     client.scene.frmReconnect.setLoaded(true);
     client.net.reconnect = ReconnectState{};
     client.TimerReconnect->setEnabled(true);
@@ -70,6 +75,8 @@ void TimerReconnectTick(Client& client) {
 
 void TimerCountTick(Client& client) {
     ReconnectState& state = client.net.reconnect;
+    if (state.attemptRunning)
+        return;
     if (client.services.socket.isConnected()) {
         client.TimerCount->setEnabled(false);
         client.scene.frmReconnect.setLoaded(false);
@@ -81,6 +88,12 @@ void TimerCountTick(Client& client) {
     } else {
         client.TimerCount->setEnabled(false);
     }
+}
+
+void EndReconnection(Client& client) {
+    client.TimerReconnect->setEnabled(false);
+    client.TimerCount->setEnabled(false);
+    client.scene.frmReconnect.setLoaded(false);
 }
 
 } // namespace quillon

@@ -21,6 +21,8 @@ constexpr int kFullSizeLayout = 1;
 constexpr int kReducedLayout = 2;
 // A misbehaving component cannot stall the pump with an endless command list.
 constexpr int kMaxCommandsPerTick = 64;
+// The table kind of `rec_state`: on at every deal, off once the stay at the table is over.
+constexpr std::int16_t kTableState = 2;
 constexpr std::size_t kTickerCharacters = 45;
 
 enum CommandKind { ShowMessage = 0, ShowEffect = 1, SendMessage = 2 };
@@ -101,6 +103,11 @@ void RunPropCommands(Client& client) {
             break;
         }
     }
+}
+
+void TellPluginStayEnded(Client& client) {
+    if (client.props.loaded())
+        client.props.component->rec_state(kTableState, false, 0);
 }
 
 void ShutDownPropPlugin(Client& client) {

@@ -50,6 +50,8 @@ void StartPropPlugin(Client& client);
 bool ForwardToPlugin(Client& client, const Packet& packet);
 // The pump's per-tick fetch of the plug-in's pending commands.
 void RunPropCommands(Client& client);
+// The stay at the table is over: the plug-in hears its table state go off.
+void TellPluginStayEnded(Client& client);
 // Shuts the plug-in down (its InitExit) and forgets it.
 void ShutDownPropPlugin(Client& client);
 

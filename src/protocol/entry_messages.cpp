@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <string>
 
 namespace quillon {
@@ -31,6 +30,9 @@ constexpr std::int16_t kLoginAwayRetries = 2;
 constexpr double kTimedOutTurnFactor = 1.5;
 constexpr std::int16_t kAwayTimedOutTurnTime = 2;
 constexpr const char* kWelcomeLine = "欢迎进入qln.example、bbs.qln.example";
+
+// Balances are 64-bit on the wire; the record keeps them as double for the settlement's sums.
+constexpr double kLargestCoins = 0x1.fffffffffffffp+63;
 
 constexpr std::int16_t kFullTable = 4;
 constexpr std::int16_t kButtonsAfterUserInfos = 3;
@@ -101,9 +103,7 @@ void ShowPlayer(Client& client, Position p, int coinBracket, bool ready) {
     PlayerDetails details;
     details.Tag = user.Tag;
     details.UserName = user.UserName;
-    // The panel counts coins in 32 bits; larger balances show the largest count it can hold.
-    details.Coins = static_cast<std::int32_t>(
-        std::min(user.Coins, static_cast<double>(std::numeric_limits<std::int32_t>::max())));
+    details.Coins = static_cast<std::uint64_t>(std::clamp(user.Coins, 0.0, kLargestCoins));
     details.LevelTitle = user.LevelTitle;
     details.avatar = AvatarIndex(user.Figure, coinBracket);
     FillSeatPanel(client, p, details);

@@ -130,10 +130,11 @@ void OnTableStatus(Client& client, const Packet& packet) {
             if (table.seats & seat)
                 PlayerLacksCoins(client, PositionOf(seat, client.ownSeat()),
                                  (table.mayChangeRoom & client.ownSeat()) != 0);
-    }
-    if (client.OldFormatLine && !client.terminated()) {
-        client.services.dialogs.messageBox("有用户退出，旁观结束！", client.applicationTitle());
-        client.Terminate();
+        // Watching ends when a player drops out; the waits between hands go on.
+        if (client.OldFormatLine && !client.terminated()) {
+            client.services.dialogs.messageBox("有用户退出，旁观结束！", client.applicationTitle());
+            client.Terminate();
+        }
     }
 }
 

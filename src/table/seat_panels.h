@@ -14,7 +14,7 @@ class Client;
 struct PlayerDetails {
     std::string Tag;
     std::string UserName;
-    std::int32_t Coins = 0;
+    std::uint64_t Coins = 0;
     std::string LevelTitle;
     // The avatar picture number 0..19.
     int avatar = 0;

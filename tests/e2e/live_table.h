@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actions/operation_buttons.h"
 #include "app/client.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_socket.h"
@@ -48,9 +49,13 @@ protected:
 
     // A client connecting to the server, or to another port in front of it.
     Client& startClient(const std::string& account = "tester", quint16 connectTo = 0) {
-        process.line = account + "$secret$127.0.0.1$" +
-                       std::to_string(connectTo != 0 ? connectTo : port) +
-                       "$Room 1$0$$0$$$0$$$0$0$";
+        return startClientWithLine(account + "$secret$127.0.0.1$" +
+                                   std::to_string(connectTo != 0 ? connectTo : port) +
+                                   "$Room 1$0$$0$$$0$$$0$0$");
+    }
+    // A client started with the whole fifteen-field launch line.
+    Client& startClientWithLine(const std::string& line) {
+        process.line = line;
         client = std::make_unique<Client>(
             Services{loop, socket, lobby, dialogs, process, plugins, screen, shell});
         client->MainFormLoad();
@@ -65,6 +70,19 @@ protected:
             serverLog += QString::fromUtf8(server.readAllStandardError());
         }
         return done();
+    }
+
+    // As `runUntil`, with the player playing the hinted card as soon as it is their turn.
+    bool playUntil(const std::function<bool()>& done, int timeoutMs = 120000) {
+        return runUntil(
+            [&] {
+                if (client && client->rules.MyTurn && !client->terminated()) {
+                    OperationClick(*client, kHintButton);
+                    OperationClick(*client, kPlayButton);
+                }
+                return done();
+            },
+            timeoutMs);
     }
 
     void TearDown() override {

@@ -1,6 +1,5 @@
 #include "e2e/client_program.h"
-
-#include <QStandardPaths>
+#include "e2e/microsocks.h"
 
 namespace quillon::e2e {
 namespace {
@@ -10,39 +9,26 @@ class ThroughProxy : public ClientProgram {
 protected:
     void SetUp() override {
         ClientProgram::SetUp();
-        const QString microsocks = QStandardPaths::findExecutable("microsocks");
-        ASSERT_FALSE(microsocks.isEmpty()) << "microsocks is installed by the dependency script";
-        QTcpServer probe;
-        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
-        proxyPort = probe.serverPort();
-        probe.close();
-        proxy.start(microsocks, {"-i", "127.0.0.1", "-p", QString::number(proxyPort), "-u",
-                                 "player", "-P", "s3cret"});
-        ASSERT_TRUE(proxy.waitForStarted());
-        QTcpSocket check;
-        ASSERT_TRUE(WaitFor([&] {
-            check.connectToHost(QHostAddress::LocalHost, proxyPort);
-            return check.waitForConnected(100);
-        }));
+        const std::string problem = proxy.start();
+        ASSERT_TRUE(problem.empty()) << problem;
     }
     void TearDown() override {
-        proxy.kill();
-        proxy.waitForFinished();
+        proxy.stop();
         ClientProgram::TearDown();
     }
     QString proxyLine(const QString& password) const {
-        return QString("user1$pw$127.0.0.1$%1$Room 3$5$127.0.0.1$%2$player$%3$0$$$1$0$")
+        return QString("user1$pw$127.0.0.1$%1$Room 3$5$127.0.0.1$%2$%3$%4$0$$$1$0$")
             .arg(server.serverPort())
-            .arg(proxyPort)
+            .arg(proxy.port())
+            .arg(Microsocks::kUser)
             .arg(password);
     }
 
-    QProcess proxy;
-    quint16 proxyPort = 0;
+    Microsocks proxy;
 };
 
 TEST_F(ThroughProxy, LoginReachesTheServerThroughTheProxy) {
-    start(client, {proxyLine("s3cret")});
+    start(client, {proxyLine(Microsocks::kPassword)});
     QTcpSocket* game = nullptr;
     ASSERT_TRUE(WaitFor([&] {
         if (!game && server.hasPendingConnections())

@@ -1,5 +1,6 @@
 #include "support/hand_check.h"
 #include "support/seated_table.h"
+#include "wire/table_status_messages.h"
 
 namespace quillon::test {
 namespace {
@@ -107,6 +108,24 @@ TEST_F(Auction, TheCountdownPassesForThePlayer) {
     ASSERT_EQ(answers.size(), 1U);
     EXPECT_EQ(answers[0][11], 1);
     EXPECT_FALSE(form().Time_Img.visible());
+}
+
+// While the connection is down the server may settle the turn without us: the countdown
+// waits for the reconnection to be accepted.
+TEST_F(Auction, TheCountdownWaitsWhileTheTableIsNotLive) {
+    askToBid(kLocalPosition);
+    t.client->net.duties.Disconnect_Flag.enable();
+    t.socket.acceptConnections = false;
+    t.socket.dropByPeer();
+    seconds(30);
+    ASSERT_FALSE(t.client->net.TableLive);
+    t.socket.acceptConnections = true;
+    seconds(4); // the next attempt connects; keep-alives flush whatever was queued
+    EXPECT_TRUE(sent(message::BidStep).empty());
+    EXPECT_EQ(form().Number.caption(), "20");
+    deliver(wire::ReconnectReply{.accepted = true}.encode());
+    seconds(22);
+    EXPECT_EQ(sent(message::BidStep).size(), 1U) << "the countdown goes on once the seat is back";
 }
 
 TEST_F(Auction, AwayTheCountdownRunsOneSecond) {

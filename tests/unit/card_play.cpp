@@ -200,6 +200,35 @@ TEST(PlaySelected, FollowingMustFollowSuit) {
     EXPECT_TRUE(table.plays().empty());
 }
 
+// The hundred bidder's five forces only the first answer: a trump played on a lead of the
+// local player's own answers it too.
+TEST(PlaySelected, LeadingATrumpAfterTheHundredBiddersFiveClearsTheFlag) {
+    constexpr int kJackOfSpades = 11 - kLowestRank;
+    struct Case {
+        const char* what;
+        int slot;
+        bool flagAfter;
+    };
+    const Case cases[] = {{"a trump", kJackOfSpades, false}, {"a plain spade", 0, true}};
+    for (const Case& c : cases) {
+        Table table;
+        Client& client = table.client();
+        table.notice(8, 0, kOwnSeat, 9);
+        HandRules& rules = client.rules;
+        rules.TrumpSuit = kClubs;
+        rules.HighestBid = kHundredBid;
+        rules.HundredBid = true;
+        rules.HundredBidder = 2;
+        rules.HundredFiveLed = true;
+        rules.LedCard = MakeCardCode(kDiamonds, 5);
+        rules.Following = false;
+        RaisePicture(client, c.slot);
+        OperationClick(client, kPlayButton);
+        EXPECT_EQ(table.plays().size(), 1U) << c.what << ": any single card may lead";
+        EXPECT_EQ(rules.HundredFiveLed, c.flagAfter) << c.what;
+    }
+}
+
 TEST(TurnClock, TimeoutLeadsTheLastCard) {
     Table table;
     Client& client = table.client();

@@ -1,8 +1,11 @@
 #include "lobby/lobby.h"
+#include "support/recording_prop_component.h"
 #include "support/test_client.h"
 #include "wire/message_type.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace quillon::test {
 namespace {
@@ -30,6 +33,9 @@ TEST_P(LobbyCodes, AnswerAndLeaveAsTheTableStands) {
     t.tick(4);
     t.client->net.LoginPending = c.moment == TableMoment::LoginPending;
     t.client->net.HandInProgress = c.moment == TableMoment::HandInProgress;
+    auto plugin = std::make_shared<RecordingPropComponent>();
+    t.client->props.component = plugin;
+    t.client->scene.mainForm.img_DeFen[0].setVisible(true);
     t.lobby.posted.clear();
     t.socket.written.clear();
 
@@ -45,6 +51,12 @@ TEST_P(LobbyCodes, AnswerAndLeaveAsTheTableStands) {
     EXPECT_EQ(t.client->scene.mainForm.windowState() == WindowState::Minimised, c.leaves);
     if (c.leaves)
         EXPECT_FALSE(t.socket.isConnected());
+    // Leaving ends the stay: the point cards go and the plug-in's table state goes off.
+    EXPECT_EQ(t.client->scene.mainForm.img_DeFen[0].visible(), !c.leaves);
+    const bool pluginHeard =
+        std::find(plugin->states.begin(), plugin->states.end(),
+                  std::pair<std::int16_t, bool>{2, false}) != plugin->states.end();
+    EXPECT_EQ(pluginHeard, c.leaves);
 }
 
 INSTANTIATE_TEST_SUITE_P(

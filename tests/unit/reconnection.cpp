@@ -1,11 +1,20 @@
+#include "lobby/lobby.h"
+#include "support/recording_prop_component.h"
 #include "support/test_client.h"
 #include "wire/deal_messages.h"
+#include "wire/login_messages.h"
 #include "wire/message_type.h"
+#include "wire/table_status_messages.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace quillon::test {
 namespace {
+
+// The plug-in's table state, on at each deal and off when the stay ends.
+constexpr std::int16_t kTableState = 2;
 
 // A client at a table whose login was accepted and whose hand is dealt with a token.
 class Reconnection : public testing::Test {
@@ -28,6 +37,14 @@ protected:
     void lose() {
         t.socket.acceptConnections = false;
         t.socket.dropByPeer();
+        t.tick(2);
+    }
+    // Lets the next attempt connect and the server accept the reconnection.
+    void comeBack() {
+        t.socket.acceptConnections = true;
+        t.loop.advance(3100);
+        t.tick(4);
+        t.receive(wire::ReconnectReply{.accepted = true}.encode());
         t.tick(2);
     }
 
@@ -94,7 +111,24 @@ TEST_F(Reconnection, RefusedReplyEndsTheClientWithANotice) {
     EXPECT_TRUE(t.client->scene.frmOtherExit.visible());
 }
 
+// The reconnection rewrites the login as its request; the next stay must log in again.
+TEST_F(Reconnection, TheNextStayAfterAReconnectionLogsIn) {
+    lose();
+    comeBack();
+    ASSERT_TRUE(t.client->net.Reconnected);
+    t.lobby.send(kLobbyIdle);
+    t.socket.written.clear();
+    t.lobby.send(kLobbyStartTable);
+    t.tick(4);
+    const auto sent = t.socket.writtenPackets();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0][packet_offset::kType], message::Login);
+    EXPECT_EQ(wire::Login::decode(sent[0]), (wire::Login{.account = "user1", .password = "pw"}));
+}
+
 TEST_F(Reconnection, GivesUpAfterTwentyOneAttempts) {
+    auto plugin = std::make_shared<RecordingPropComponent>();
+    t.client->props.component = plugin;
     lose();
     const std::size_t before = t.socket.connects.size();
     t.loop.advance(3000LL * 22 + 100);
@@ -104,6 +138,10 @@ TEST_F(Reconnection, GivesUpAfterTwentyOneAttempts) {
     EXPECT_TRUE(t.client->scene.frmOtherExit.topmost());
     EXPECT_EQ(t.client->scene.mainForm.windowState(), WindowState::Minimised);
     EXPECT_FALSE(t.terminated());
+    EXPECT_FALSE(t.client->scene.frmReconnect.loaded());
+    EXPECT_EQ(
+        std::count(plugin->states.begin(), plugin->states.end(), std::pair{kTableState, false}), 1)
+        << "the plug-in hears that the stay ended";
     t.loop.advance(30000);
     EXPECT_EQ(t.socket.connects.size(), before + 21);
 }
@@ -140,6 +178,36 @@ TEST_F(Reconnection, SilentServerDuringAHandClearsTheTable) {
     EXPECT_EQ(t.client->scene.mainForm.windowState(), WindowState::Minimised);
     EXPECT_FALSE(t.client->net.HandInProgress);
     EXPECT_EQ(t.lobby.posted.back(), 61728U);
+}
+
+// A client at a table through a SOCKS5 proxy that the test plays, in a hand with a token.
+class ProxiedReconnection : public testing::Test {
+protected:
+    void SetUp() override {
+        t.start();
+        t.socket.deliver(std::vector<std::uint8_t>{5, 0});
+        t.socket.deliver(std::vector<std::uint8_t>{5, 0, 0, 1, 127, 0, 0, 1, 0x13, 0x88});
+        t.receive(ServerPacket(message::LoginReply, 1, 1));
+        t.tick(2);
+        t.receive(wire::Deal{.seat = 1, .cardCount = 0, .cards = {}, .token = 7}.encode());
+        t.tick(2);
+        ASSERT_TRUE(t.client->net.HandInProgress);
+    }
+
+    TestClient t{"user1$pw$127.0.0.1$5000$Room 3$5$127.0.0.1$1080$$$0$$$1$0$"};
+};
+
+// Each attempt through a proxy that never answers runs into the proxy limit; the outage is
+// reported once, by the give-up notice.
+TEST_F(ProxiedReconnection, ADeadProxyStaysQuietUntilTheGiveUp) {
+    t.socket.acceptConnections = false;
+    t.socket.dropByPeer();
+    const std::size_t before = t.socket.connects.size();
+    t.loop.advance(30LL * 60 * 1000);
+    EXPECT_EQ(t.socket.connects.size(), before + 21) << "one connection per attempt, none nested";
+    EXPECT_TRUE(t.dialogs.shown.empty());
+    EXPECT_EQ(t.client->scene.frmOtherExit.Label1.caption(), "网络已断开,请退出大厅重新登陆游戏");
+    EXPECT_TRUE(t.client->scene.frmOtherExit.visible());
 }
 
 } // namespace

@@ -61,6 +61,33 @@ TEST_F(Seating, UserInfoFillsTheSeatPanel) {
     EXPECT_EQ(t.client->scene.score.ID[2].caption(), "Bob");
 }
 
+TEST_F(Seating, CoinBalancesShowInFull) {
+    const std::pair<double, const char*> cases[] = {{2147483647, "2147483647金币"},
+                                                    {2147483648, "2147483648金币"},
+                                                    {5000000000, "5000000000金币"}};
+    for (const auto& [coins, caption] : cases) {
+        deliver(UserInfo(1, "Ann", "m1", coins));
+        EXPECT_EQ(form().Cash[1].caption(), caption);
+    }
+}
+
+// The continue clock resets the table for the next hand; what the server already sent for
+// that hand is still to be read.
+TEST_F(Seating, DetailsArrivingAsTheContinueClockExpiresAreKept) {
+    seatEveryone();
+    t.client->table.TurnTime = 0;
+    t.client->table.TableResetDone = false;
+    constexpr std::int64_t kDueAtTheNextTick = ClockedDuty::kPeriodMs - 50;
+    t.client->net.duties.ContinueClock.enable(t.loop.now() - kDueAtTheNextTick);
+    t.socket.deliver(UserInfo(2, "Dan", "m1", 500));
+    t.tick();
+    ASSERT_FALSE(t.client->net.duties.ContinueClock.enabled) << "the clock expired first";
+    ASSERT_TRUE(t.client->table.TableResetDone);
+    t.tick(3);
+    EXPECT_EQ(t.client->custom[2].name, "Dan");
+    EXPECT_EQ(form().Cash[2].caption(), "500金币");
+}
+
 TEST_F(Seating, ReadyMarkFollowsTheCoinBracket) {
     const std::pair<double, int> cases[] = {{19999, 280}, {20000, 281}, {60000, 282}};
     for (const auto& [coins, picture] : cases) {

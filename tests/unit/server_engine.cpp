@@ -492,6 +492,50 @@ TEST_F(TwoPeople, ReconnectionNeedsTheIssuedToken) {
     }
 }
 
+// Ann is first to bid and drops: her seat waits a few seconds for her, and what the table
+// said meanwhile reaches her, in order, when she comes back.
+TEST_F(TwoPeople, AnAwayPlayerFindsTheSeatWaitingAndHearsWhatSheMissed) {
+    std::int32_t token = 0;
+    for (const Packet& packet : sentTo(kAnn)) {
+        if (packet[3] == message::Deal) {
+            token = PacketReader(packet).i32le(268);
+        }
+    }
+    engine.disconnect(kAnn, kSeated);
+    wire::ChatLine chat;
+    chat.text = "where is ann";
+    engine.receive(kBen, chat.encode(), kSeated + 1000);
+    engine.advance(kSeated + 3000);
+    EXPECT_TRUE(sentTo(kBen).empty()) << "nobody bids for her yet";
+
+    constexpr ConnId kAnnAgain = 10;
+    engine.connect(kAnnAgain, kSeated + 3000);
+    engine.receive(
+        kAnnAgain,
+        wire::Reconnect{.login = {.account = "ann", .password = {}}, .token = token}.encode(),
+        kSeated + 3000);
+    const auto out = sentTo(kAnnAgain);
+    ASSERT_EQ(out.size(), 3U);
+    EXPECT_EQ(out[0][3], message::ReconnectReply);
+    EXPECT_EQ(out[1][3], message::ChatLine);
+    EXPECT_EQ(wire::ChatLine::decode(out[1]).text, "where is ann");
+    EXPECT_EQ(out[2][3], message::BidStep);
+    EXPECT_EQ(out[2][12], 1) << "her turn to bid";
+}
+
+TEST_F(TwoPeople, AnAwayPlayerWhoDoesNotComeBackIsAnsweredForAfterAWhile) {
+    engine.takeOutgoing();
+    engine.disconnect(kAnn, kSeated);
+    engine.advance(kSeated + 7999);
+    EXPECT_TRUE(sentTo(kBen).empty());
+    engine.advance(kSeated + 8000);
+    const auto toBen = sentTo(kBen);
+    ASSERT_FALSE(toBen.empty());
+    EXPECT_EQ(toBen[0][3], message::BidStep);
+    EXPECT_EQ(toBen[0][6], 1);
+    EXPECT_EQ(toBen[0][12], 2);
+}
+
 TEST_F(TwoPeople, ASilentPlayerIsAnsweredForWhenTheClockRunsOut) {
     engine.takeOutgoing();
     engine.advance(kSeated + 29999);
