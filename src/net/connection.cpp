@@ -222,7 +222,7 @@ void TakeProxyReply(Client& client, std::span<const std::uint8_t> bytes) {
 
 void StartNextStay(Client& client) {
     // A reconnection rewrote the login as its request; a new stay logs in afresh.
-    if (const auto login = BuildLoginBuffer(client.launch))
+    if (const auto login = BuildLoginBuffer(client.launch).packet)
         client.LoginBuffer = *login;
     client.net.GameDataMode = true;
     if (client.launch.ProxyType == kProxyDirect) {
