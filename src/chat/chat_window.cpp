@@ -10,7 +10,9 @@
 namespace quillon {
 namespace {
 
-constexpr std::size_t kTickerCharacters = 45;
+// The full-size ticker is as wide as 45 single-byte characters; a double-byte character takes
+// two, so a line of Chinese fits it as well, and the smaller table's ticker holds fewer.
+constexpr double kTickerColumns = 45;
 constexpr double kSmallScale = 0.78125;
 // Where the chat and phrase windows open, as shares of the table.
 constexpr double kTop = 0.66;
@@ -112,7 +114,9 @@ void ClearTalk(Client& client) {
 }
 
 void PutInTicker(Client& client, std::string_view line) {
-    std::string shown = codepage::FirstCharacters(line, kTickerCharacters);
+    const auto columns =
+        static_cast<std::size_t>(std::floor(kTickerColumns * client.table.LayoutScaleX));
+    std::string shown = WrapColumns(line, columns).front();
     auto& ticker = client.scene.mainForm.Sysmsg;
     if (ticker[1].items().empty()) {
         const int list = ticker[0].items().empty() ? 0 : 1;

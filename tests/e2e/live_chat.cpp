@@ -129,19 +129,18 @@ TEST_F(LiveChat, PublicLinesReachEveryoneAndPrivateLinesOnlyTheirAddressee) {
     type(0, "大家好");
     enter(0);
     const std::string publicLine = client(0).users[0].UserName + "说道： 大家好";
+    const auto shownTo = [&](std::size_t i) { return i == 0 ? "你说道： 大家好" : publicLine; };
     ASSERT_TRUE(runAll([&] {
-        for (Player& p : players)
-            if (!p.heard(publicLine))
+        for (std::size_t i = 0; i < players.size(); ++i)
+            if (!players[i].heard(publicLine) || !players[i].talkShows(shownTo(i)))
                 return false;
         return true;
     })) << serverLog.toStdString();
     for (std::size_t i = 0; i < players.size(); ++i) {
         SCOPED_TRACE(kAccounts[i]);
-        const std::string shown = i == 0 ? "你说道： 大家好" : publicLine;
-        EXPECT_TRUE(players[i].talkShows(shown));
         const auto& ticker = client(i).scene.mainForm.Sysmsg;
-        EXPECT_TRUE((!ticker[1].items().empty() && ticker[1].items().back() == shown) ||
-                    (!ticker[0].items().empty() && ticker[0].items().back() == shown));
+        EXPECT_TRUE((!ticker[1].items().empty() && ticker[1].items().back() == shownTo(i)) ||
+                    (!ticker[0].items().empty() && ticker[0].items().back() == shownTo(i)));
     }
     EXPECT_TRUE(client(1).net.duties.Blink.enabled);
 
@@ -183,7 +182,7 @@ TEST_F(LiveChat, PublicLinesReachEveryoneAndPrivateLinesOnlyTheirAddressee) {
     EXPECT_FALSE(players[2].heard(privateLine));
     for (const wire::ChatLine& line : players[2].chatLines())
         EXPECT_EQ(line.target, 0) << line.text;
-    EXPECT_TRUE(players[0].talkShows("对你说道： "));
+    EXPECT_TRUE(runAll([&] { return players[0].talkShows("对你说道： "); }));
 }
 
 TEST_F(LiveChat, FastTalkersAreSlowedAndLongLinesCut) {
@@ -221,8 +220,8 @@ TEST_F(LiveChat, FastTalkersAreSlowedAndLongLinesCut) {
     type(0, text);
     enter(0);
     const std::string cut = codepage::FirstCharacters(name + "说道： " + text, 100);
-    ASSERT_TRUE(runAll([&] { return players[2].heard(cut); })) << serverLog.toStdString();
-    EXPECT_TRUE(players[2].talkShows(cut));
+    ASSERT_TRUE(runAll([&] { return players[2].heard(cut) && players[2].talkShows(cut); }))
+        << serverLog.toStdString();
 }
 
 } // namespace
