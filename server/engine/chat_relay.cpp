@@ -11,7 +11,6 @@ namespace quillon::server {
 namespace {
 
 constexpr std::size_t kLineCharacters = 100;
-constexpr std::uint8_t kSeatBits = 0x0F;
 // One hand in this many ends with a bot saying something.
 constexpr int kSmallTalkChance = 2;
 
@@ -40,7 +39,7 @@ bool ChatRelay::takeLine(ConnId conn, Millis now) {
 std::optional<ChatRelay::Delivery> ChatRelay::relay(int seat, ConnId conn, const Packet& packet,
                                                     Millis now, const std::array<bool, 4>& seated) {
     wire::ChatLine line = wire::ChatLine::decode(packet);
-    if ((line.speaker & kSeatBits) != FlagOfSeat(seat) || line.text.empty())
+    if (line.text.empty())
         return std::nullopt;
     const bool phrase = line.phraseList == 1 || line.phraseList == 2;
     if (phrase && PhraseText(line.phraseList, line.phrase).empty())

@@ -13,8 +13,9 @@
 namespace quillon::server {
 
 // The table's chat: which seats hear a line, whether a speaker is talking too fast, and the
-// bots' small talk. A line is never trusted: its speaker is the seat it came from, its
-// addressee must be seated, its phrase must exist, and it is cut to the client's length.
+// bots' small talk. A line is never trusted: its speaker is the seat it came from, whatever
+// it claims, its addressee must be seated, its phrase must exist, and it is cut to the
+// client's length.
 class ChatRelay {
 public:
     // Lines a connection may say at once, and how often it earns one more.

@@ -31,7 +31,7 @@ TEST(ServerChatRelay, PublicLinesReachEverySeatedPlayerAndPrivateOnesOnlyTwo) {
         {"private to an empty seat", 1, Line(2, 8), {true, true, true, false}, {}},
         {"private to oneself", 1, Line(2, 2), kFull, {}},
         {"private to no seat", 1, Line(2, 3), kFull, {}},
-        {"a seat flag not its own", 1, Line(4), kFull, {}},
+        {"a seat flag not its own", 1, Line(4), kFull, {0, 1, 2, 3}},
         {"an empty line", 1, Line(2, 0, ""), kFull, {}},
         {"a phrase that does not exist",
          1,
