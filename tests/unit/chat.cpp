@@ -367,3 +367,24 @@ TEST(ChatWindows, DoubleClickedPhrasesAreSaid) {
 
 } // namespace
 } // namespace quillon::test
+
+namespace quillon::test {
+namespace {
+
+TEST(ChatWindows, AltThenCInTheListHidesTheChatWindow) {
+    const struct {
+        std::vector<int> keys;
+        bool hides;
+    } cases[] = {{{18, 67}, true}, {{18, 88, 67}, false}, {{67, 18}, false}, {{18, 18, 67}, true}};
+    for (const auto& c : cases) {
+        ChatTable table;
+        Client& client = table.client();
+        ActionButtonClick(client, kChatButton);
+        for (int key : c.keys)
+            client.input.key(client, "Talk", key, 0);
+        EXPECT_EQ(client.scene.Talk.visible(), !c.hides) << c.keys.size();
+    }
+}
+
+} // namespace
+} // namespace quillon::test
