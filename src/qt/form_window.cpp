@@ -246,6 +246,12 @@ void FormWindow::changeEvent(QEvent* event) {
 }
 
 void FormWindow::syncWindowFlags() {
+    // A speech bubble shows over the table without taking the keyboard from the chat line.
+    if (m_form.shapePicture() >= 0 && !testAttribute(Qt::WA_ShowWithoutActivating)) {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+        setWindowFlag(Qt::Tool);
+    }
     const bool topmost = m_form.topmost();
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topmost)
         return;
