@@ -8,6 +8,7 @@
 #include "actions/operation_buttons.h"
 #include "actions/trump_choice.h"
 #include "app/exit_dialog.h"
+#include "audio/sound_settings.h"
 #include "lobby/lobby.h"
 #include "net/connection.h"
 #include "net/keep_alive.h"
@@ -62,6 +63,7 @@ Client::Client(Services platform) : services(platform) {
     RegisterBuryingInput(input);
     RegisterRecordWindowsInput(input);
     RegisterSeatDetailsInput(input);
+    RegisterSoundSettingsInput(input);
 }
 
 Client::~Client() {
@@ -103,6 +105,8 @@ void Client::OnLobbyCode(std::uint32_t code) {
 
 void Client::MainFormUnload() {
     services.lobby.setCodeHandler({});
+    if (sound.VoiceOn)
+        StopMain(*this);
     if (props.loaded())
         ShutDownPropPlugin(*this);
     for (Form* form : scene.forms())

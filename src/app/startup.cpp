@@ -1,4 +1,5 @@
 #include "app/client.h"
+#include "audio/sound.h"
 #include "lobby/lobby.h"
 #include "net/connection.h"
 #include "net/pump.h"
@@ -53,6 +54,8 @@ void PrepareTable(Client& client) {
     client.net.duties.disableAll();
     client.table.TableEntered = true;
     client.rules.Reset();
+    InitAudio(client);
+    StartTableTune(client);
     BuildPictureTables(client.table);
     LayoutSeatPanels(client);
     StopShuffleWait(client);

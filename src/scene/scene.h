@@ -9,6 +9,7 @@
 #include "scene/other_exit_form.h"
 #include "scene/score_form.h"
 #include "scene/speak_score_form.h"
+#include "scene/vos_set_form.h"
 #include "scene/zhuse_form.h"
 #include "table/picture_catalog.h"
 
@@ -54,7 +55,7 @@ public:
     InformationForm Information{*this};
     Form Talk{*this, "Talk"};
     Form huifu{*this, "huifu"};
-    Form VosSet{*this, "VosSet"};
+    VosSetForm VosSet{*this};
 };
 
 } // namespace quillon
