@@ -1,3 +1,4 @@
+#include "e2e/client_program.h"
 #include "e2e/sound_server.h"
 #include "qt/audio/qt_audio_out.h"
 
@@ -42,6 +43,26 @@ TEST(SoundDevice, TuneClickAndVoiceReachARealOutput) {
     EXPECT_GT(SoundServer::Peak(server.listen(1000)), kHeard / 4);
 
     EXPECT_EQ(audio.playMain(Common("pk/missing.wav"), false), AudioResult::NoFile);
+}
+
+// The program as the lobby starts it finds its sounds beside its folder and plays the tune.
+class ProgramSound : public ClientProgram {
+protected:
+    void SetUp() override {
+        ClientProgram::SetUp();
+        sound.start();
+        qputenv("PULSE_SERVER", sound.address().toUtf8());
+    }
+    SoundServer sound;
+};
+
+TEST_F(ProgramSound, TableTuneSoundsFromStartUp) {
+    if (HasFatalFailure())
+        return;
+    start(client, {commandLine()});
+    const auto heard = sound.listen(3000);
+    EXPECT_GT(SoundServer::Peak(heard), kHeard) << client.readAllStandardError().toStdString();
+    EXPECT_GT(SoundServer::LoudSeconds(heard, kHeard), 0.3) << "the tune, not a click";
 }
 
 } // namespace
