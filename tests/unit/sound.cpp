@@ -161,6 +161,14 @@ TEST_F(Sounds, MainVolumeTakesOnlyLevelsUpToFull) {
     EXPECT_EQ(t.audio.main.volume, -3000);
 }
 
+TEST_F(Sounds, OnlyChannelsZeroToThreePlay) {
+    mark();
+    for (const int channel : {-1, 4, 0, 3})
+        PlayOnChannel(*t.client, "/v.wav", channel);
+    EXPECT_EQ(fresh(), (std::vector<Started>{{0, "/v.wav", false}, {3, "/v.wav", false}}));
+    EXPECT_EQ(t.audio.channels[3].volume, -800);
+}
+
 TEST_F(Sounds, MissingFilePlaysNothingAndKeepsTheVoices) {
     t.audio.missingFiles.insert("/opt/quillon/bin/../common/pk/sys020.wav");
     deal();
