@@ -22,8 +22,7 @@ TEST_P(SoundGallery, SoundSettingsWindow) {
     look("03-cancelled");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothScales, SoundGallery, testing::ValuesIn(kScreens),
-                         GalleryScreenName);
+INSTANTIATE_TEST_SUITE_P(BothScales, SoundGallery, testing::ValuesIn(kScreens), GalleryScreenName);
 
 } // namespace
 } // namespace quillon::test
