@@ -7,6 +7,7 @@
 #include "actions/start_action.h"
 #include "app/class_ini_file.h"
 #include "app/client.h"
+#include "audio/sound_settings.h"
 #include "chat/chat_line.h"
 #include "chat/chat_window.h"
 #include "platform/process.h"
@@ -184,8 +185,8 @@ void ActionButtonClick(Client& client, int button) {
         StartAction(client);
         break;
     case kSettingsButton:
-        // The sound settings window is not built yet.
         CloseBank(client);
+        ToggleSoundSettings(client);
         break;
     case kHideButton:
         // The main window's own key handler takes the boss key, so the away state leaves

@@ -8,6 +8,7 @@
 #include "actions/operation_buttons.h"
 #include "actions/trump_choice.h"
 #include "app/exit_dialog.h"
+#include "audio/sound_settings.h"
 #include "chat/chat_line.h"
 #include "chat/speech_bubble.h"
 #include "lobby/lobby.h"
@@ -70,6 +71,7 @@ Client::Client(Services platform) : services(platform) {
     RegisterRecordWindowsInput(input);
     RegisterSeatDetailsInput(input);
     RegisterChatInput(input);
+    RegisterSoundSettingsInput(input);
 }
 
 Client::~Client() {
@@ -111,6 +113,8 @@ void Client::OnLobbyCode(std::uint32_t code) {
 
 void Client::MainFormUnload() {
     services.lobby.setCodeHandler({});
+    if (sound.VoiceOn)
+        StopMain(*this);
     if (props.loaded())
         ShutDownPropPlugin(*this);
     CloseSpeechBubbles(*this);

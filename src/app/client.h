@@ -4,6 +4,8 @@
 #include "actions/play_state.h"
 #include "app/input_router.h"
 #include "app/launch_parameters.h"
+#include "audio/sound.h"
+#include "audio/sound_settings.h"
 #include "chat/chat_state.h"
 #include "net/connection.h"
 #include "net/net_state.h"
@@ -99,6 +101,8 @@ public:
     PlayState play;
     SettlementState settlement;
     ActionButtonState buttons;
+    SoundState sound;
+    SoundSettingsState soundSettings;
     ProxyState proxy;
     // Text typed into the chat line and waiting for the next chat packet.
     std::string PendingChatText;

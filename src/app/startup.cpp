@@ -1,4 +1,5 @@
 #include "app/client.h"
+#include "audio/sound.h"
 #include "lobby/lobby.h"
 #include "net/connection.h"
 #include "net/pump.h"
@@ -54,6 +55,8 @@ void PrepareTable(Client& client) {
     client.table.TableEntered = true;
     client.chat.ChatMaySend = true;
     client.rules.Reset();
+    InitAudio(client);
+    StartTableTune(client);
     BuildPictureTables(client.table);
     LayoutSeatPanels(client);
     StopShuffleWait(client);

@@ -1,6 +1,7 @@
 #include "wire/chat_coin_messages.h"
 #include "actions/action_buttons.h"
 #include "app/client.h"
+#include "audio/chat_voice.h"
 #include "chat/chat_window.h"
 #include "chat/filt_chat.h"
 #include "chat/speech_bubble.h"
@@ -50,6 +51,10 @@ std::string ShownLine(Client& client, const wire::ChatLine& line, Position speak
     return shown;
 }
 
+const UserRecord& SpeakerOf(const Client& client, Position speaker) {
+    return client.users[static_cast<std::size_t>(speaker)];
+}
+
 void ApplyCoinsDelta(Client& client, std::size_t position, const wire::CoinsDelta& delta) {
     UserRecord& user = client.users[position];
     user.Coins = std::max(0.0, user.Coins + (delta.subtract ? -delta.amount : delta.amount));
@@ -74,8 +79,13 @@ void OnChatLine(Client& client, const Packet& packet) {
                 CreateSpeechBubble(client, speaker);
                 showMe(client, speaker, phrase, kBubblePeak, kBubbleFadeInStep, kBubbleFadeOutStep,
                        kBubbleHold);
+                PlayPhraseVoice(client, {speaker, SpeakerOf(client, speaker).UserByte,
+                                         line.phraseList, line.phrase});
             }
         }
+        if (line.phraseList == 1 && speaker != kLocalPosition)
+            PlayRegionalVoice(client, SpeakerOf(client, speaker), line.voiceLetter,
+                              line.voiceNumber);
         shown = ShownLine(client, line, speaker);
     }
     shown = FiltChat(std::move(shown));

@@ -4,6 +4,7 @@
 #include "actions/bidding.h"
 #include "actions/trump_choice.h"
 #include "app/client.h"
+#include "audio/sound.h"
 #include "lobby/lobby.h"
 #include "net/send_queue.h"
 #include "props/prop_component.h"
@@ -99,6 +100,7 @@ void PlaceHandCard(Client& client, int slot, CardCode code, int place, int rowCo
 
 void DealLocalHand(Client& client, const wire::Deal& deal) {
     client.scene.mainForm.Img_fpdd.setVisible(false);
+    PlayEffect(client, sound_file::kDeal, client.sound.EffectsOn);
     client.custom[kLocalPosition].count = 0;
     for (int i = 0; i < kDealtCards; ++i)
         PlaceHandCard(client, i, deal.cards[static_cast<std::size_t>(i)], i, kDealtCards);

@@ -11,6 +11,7 @@
 #include "scene/speak_box_form.h"
 #include "scene/speak_score_form.h"
 #include "scene/talk_form.h"
+#include "scene/vos_set_form.h"
 #include "scene/zhuse_form.h"
 #include "table/picture_catalog.h"
 
@@ -56,7 +57,7 @@ public:
     InformationForm Information{*this};
     TalkForm Talk{*this};
     HuifuForm huifu{*this};
-    Form VosSet{*this, "VosSet"};
+    VosSetForm VosSet{*this};
     // The speech bubbles, one per table position.
     SpeakBoxForm frmSpeakBox0{*this, 0};
     SpeakBoxForm frmSpeakBox1{*this, 1};
