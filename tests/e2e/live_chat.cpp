@@ -26,6 +26,7 @@ struct Player {
     test::FakePluginHost plugins;
     test::FakeScreen screen;
     test::RecordingShell shell;
+    test::RecordingAudio audio;
     std::unique_ptr<Client> client;
     std::unique_ptr<SceneView> view;
     std::vector<std::uint8_t> received;
@@ -67,8 +68,9 @@ protected:
             Player& p = players[i];
             p.process.line = std::string(kAccounts[i]) + "$secret$127.0.0.1$" +
                              std::to_string(port) + "$Room 1$0$$0$$$0$$$0$0$";
-            p.client = std::make_unique<Client>(Services{loop, p.socket, p.lobby, p.dialogs,
-                                                         p.process, p.plugins, p.screen, p.shell});
+            p.client =
+                std::make_unique<Client>(Services{loop, p.socket, p.lobby, p.dialogs, p.process,
+                                                  p.plugins, p.screen, p.shell, p.audio});
             Client* c = p.client.get();
             p.socket.setEvents({
                 .dataArrived =

@@ -270,6 +270,28 @@ TEST(ChatReceive, PhrasesShowABubbleThatFadesInHoldsAndGoes) {
     EXPECT_LT(box.top(), 0);
 }
 
+// A first-list phrase is said twice: in the speaker's voice on its channel, and in the regional
+// voice the line names on the main voice.
+TEST(ChatReceive, PhrasesAreSaidAloud) {
+    ChatTable table;
+    Client& client = table.client();
+    client.users[2].UserByte = 1;
+    client.users[2].UserText1 = "ab";
+    client.users[2].UserText2 = "cd";
+    table.t.audio.started.clear();
+    table.receive({.speaker = 4,
+                   .phraseList = 1,
+                   .phrase = 3,
+                   .voiceLetter = 'e',
+                   .voiceNumber = 7,
+                   .text = "丙说道： 打得漂亮！"});
+    using Started = RecordingAudio::Started;
+    EXPECT_EQ(table.t.audio.startedBelowCommon(),
+              (std::vector<Started>{
+                  {2, "common/norvale/v3010103.wav", false},
+                  {RecordingAudio::kMainOutlet, "common/morvik/vabcd10e7.wav", false}}));
+}
+
 TEST(ChatReceive, PhraseNumbersOutsideTheListShowNoBubble) {
     for (std::uint8_t phrase : {0, 11, 200}) {
         ChatTable table;
