@@ -17,6 +17,8 @@
 #include "platform/process.h"
 #include "platform/socket.h"
 #include "props/prop_component.h"
+#include "props/prop_display.h"
+#include "props/prop_input.h"
 #include "records/record_windows.h"
 #include "table/display_timer.h"
 #include "table/seat_panels.h"
@@ -45,6 +47,7 @@ Client::Client(Services platform) : services(platform) {
     Timerformer = loop.createTimer(kDisplayTimeMs, [this] { TimerformerTick(*this); });
     TimerConnectDeadline =
         loop.createTimer(kConnectDeadlineMs, [this] { ConnectDeadlineTick(*this); });
+    TimerProp = loop.createTimer(kPropTimerMs, [this] { TimerPropTick(*this); });
     services.socket.setEvents({
         .dataArrived = [this](std::span<const std::uint8_t> bytes) { OnSocketData(bytes); },
         .connected = {},
@@ -62,6 +65,7 @@ Client::Client(Services platform) : services(platform) {
     RegisterBuryingInput(input);
     RegisterRecordWindowsInput(input);
     RegisterSeatDetailsInput(input);
+    RegisterPropInput(input);
 }
 
 Client::~Client() {
@@ -78,7 +82,7 @@ void Client::Terminate() {
         return;
     m_terminated = true;
     for (Timer* timer : {TimerBong.get(), TimerKeepAlive.get(), TimerReconnect.get(),
-                         TimerCount.get(), Timerformer.get()})
+                         TimerCount.get(), Timerformer.get(), TimerProp.get()})
         timer->setEnabled(false);
     services.process.terminate();
 }

@@ -9,6 +9,7 @@
 #include "scene/other_exit_form.h"
 #include "scene/score_form.h"
 #include "scene/speak_score_form.h"
+#include "scene/supplied_pictures.h"
 #include "scene/zhuse_form.h"
 #include "table/picture_catalog.h"
 
@@ -39,6 +40,7 @@ private:
     std::vector<Form*> m_forms;
 
 public:
+    SuppliedPictures supplied;
     MainForm mainForm;
     ExitForm frmExit{*this};
     OtherExitForm frmOtherExit{*this};
