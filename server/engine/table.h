@@ -6,6 +6,7 @@
 #include "engine/messages.h"
 #include "engine/player_looks.h"
 #include "engine/table_context.h"
+#include "engine/table_props.h"
 
 #include <array>
 #include <optional>
@@ -88,6 +89,7 @@ private:
     void onPlay(int seat, const Packet& packet, Millis now);
     void play(CardCode card, Millis now);
     void settle(Millis now);
+    void onPropCommand(int seat, const Packet& packet);
     void replaceByBot(int seat);
     void emptySeat(int seat);
     void sendTurn(int seat);
@@ -104,6 +106,7 @@ private:
     int m_botsMade = 0;
     std::optional<Millis> m_dueAt;
     std::optional<Millis> m_fillAt;
+    TableProps m_props{m_context};
 };
 
 } // namespace quillon::server
