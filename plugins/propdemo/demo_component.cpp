@@ -28,19 +28,21 @@ constexpr std::int32_t kF2 = 113, kF3 = 114, kF4 = 115, kF5 = 116, kF6 = 117;
 constexpr int kAltKey = 18, kCKey = 67;
 constexpr int kScoresReady = 1;
 
-// Geometry at full size, in table pixels.
+// Geometry at full size, in table pixels: the prompt at the top of the felt, the groups in
+// rows under it, each position's opening place near its played cards and its final place
+// beside its avatar.
 constexpr int kChestGap = 80;
 constexpr int kFirstChestX = 312;
-constexpr std::array<int, 3> kGroupRows = {300, 200, 400};
+constexpr std::array<int, 3> kGroupRows = {330, 395, 460};
 constexpr int kOpenWidth = 80;
 constexpr int kOpenHeight = 68;
-constexpr std::array<int, 8> kOpeningPlaces = {472, 470, 780, 300, 472, 150, 170, 300};
-constexpr std::array<int, 8> kFinalPlaces = {560, 540, 860, 230, 560, 110, 90, 230};
-constexpr std::array<int, 2> kLabelPlace = {512, 110};
+constexpr std::array<int, 8> kOpeningPlaces = {472, 470, 235, 300, 472, 190, 720, 300};
+constexpr std::array<int, 8> kFinalPlaces = {106, 690, 82, 12, 425, 12, 768, 12};
+constexpr std::array<int, 2> kLabelPlace = {512, 265};
 constexpr std::int32_t kOpeningIntervalMs = 100;
 constexpr std::int32_t kOpeningTicks = 15;
 // Banners: where, how long (ms per tick, ticks), font size, colour, centred.
-constexpr std::array<int, 4> kBannerBox = {360, 36, 332, 230};
+constexpr std::array<int, 4> kBannerBox = {360, 36, 332, 300};
 constexpr std::int32_t kBannerTickMs = 100;
 constexpr std::int32_t kBannerTicks = 25;
 constexpr std::int32_t kBannerFont = 12;
@@ -305,7 +307,7 @@ void DemoPropComponent::useItem(std::uint16_t itemCode) {
 void DemoPropComponent::showStock() {
     const std::string stock = "仓库：双倍卡×" + std::to_string(m_stock.doubleCards) + "，护身符×" +
                               std::to_string(m_stock.amulets);
-    say(stock + "（F2用双倍卡，F3用护身符）");
+    say(stock);
     banner(stock);
 }
 
