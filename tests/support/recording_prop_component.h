@@ -83,7 +83,7 @@ public:
     void setbankstate(std::int32_t state) override { bankStates.push_back(state); }
     void SetKeyDown(std::int32_t key) override { keys.push_back(key); }
     void ShowCvVideo(bool) override {}
-    void FixBuffPos() override {}
+    void FixBuffPos() override { ++fixes; }
     void InitExit(std::int16_t&) override { ++exits; }
 
     bool initResult = true;
@@ -92,6 +92,7 @@ public:
     std::vector<std::pair<std::int16_t, bool>> states;
     std::deque<Command> commands;
     int exits = 0;
+    int fixes = 0;
     Chests chests;
     std::vector<std::string> scoreLines;
     std::vector<double> scoreAmounts;

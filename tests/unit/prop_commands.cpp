@@ -1,4 +1,5 @@
 #include "support/prop_table.h"
+#include "table/window_state.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,14 @@ TEST_F(PropCommands, BankAndFunctionKeysReachThePlugin) {
     for (int key : {113, 115, 117, 118, 65})
         t.client->input.key(*t.client, "MainForm", key, 0);
     EXPECT_EQ(component->keys, (std::vector<std::int32_t>{113, 115, 117}));
+}
+
+TEST_F(PropCommands, RestoringTheTableFixesThePluginsDisplays) {
+    seatWithPlugin();
+    MainFormResize(*t.client, WindowState::Minimised);
+    EXPECT_EQ(component->fixes, 0);
+    MainFormResize(*t.client, WindowState::Normal);
+    EXPECT_EQ(component->fixes, 1);
 }
 
 } // namespace
