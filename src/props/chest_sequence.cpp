@@ -22,6 +22,9 @@ constexpr int kPromptFontSize = 14;
 constexpr std::uint32_t kRed = 0xFF0000;
 constexpr int kGifWhich = 1;
 constexpr int kFallbackIntervalMs = 50;
+// The hand's result waits for the opening phase, so a plug-in cannot make it last for ever.
+constexpr int kLongestIntervalMs = 1000;
+constexpr int kMostOpeningTicks = 100;
 constexpr const char* kChoosePrompt = "请选择一个宝箱打开";
 constexpr const char* kWaitForOthersPrompt = "请等待其他玩家打开宝箱";
 constexpr const char* kWaitPrompt = "请等待玩家打开宝箱";
@@ -227,11 +230,12 @@ void OpenChests(Client& client, int localChest) {
         client.props.component->ShowGif(kGifWhich, true);
     const ChestData& chests = client.props.chests;
     sequence.timerTicks = 0;
-    sequence.timerTickLimit = std::max(1, chests.openingTicks);
+    sequence.timerTickLimit = std::clamp(chests.openingTicks, 1, kMostOpeningTicks);
     PrepareChestResults(client);
     sequence.timerUse = PropTimerUse::Opening;
-    client.TimerProp->setInterval(chests.openingInterval > 0 ? chests.openingInterval
-                                                             : kFallbackIntervalMs);
+    client.TimerProp->setInterval(chests.openingInterval > 0
+                                      ? std::min(chests.openingInterval, kLongestIntervalMs)
+                                      : kFallbackIntervalMs);
     client.TimerProp->setEnabled(true);
 }
 

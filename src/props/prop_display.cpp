@@ -111,6 +111,8 @@ void UnloadChestPictures(Client& client) {
 
 void ResetPropDisplay(Client& client) {
     ChestSequenceState& sequence = client.props.sequence;
+    // A new hand has begun: a result still held for the chests is too late for the panel.
+    sequence.awaitingPanel = false;
     client.TimerProp->setEnabled(false);
     sequence.timerUse = PropTimerUse::Idle;
     sequence.clock.disable();

@@ -216,6 +216,19 @@ TEST_F(ChestSequence, ShortChestDataKeepsTheChestsAtTheOrigin) {
     EXPECT_TRUE(panelShown());
 }
 
+TEST_F(ChestSequence, APluginCannotHoldTheResultForEver) {
+    component->chests.openingInterval = 1000000;
+    component->chests.openingTicks = 1000000;
+    seatWithPlugin();
+    component->scoreTypes = ChestFor({0});
+    settleWithProps();
+    click("MainForm", "ImgProp(0)");
+    seconds(99);
+    EXPECT_FALSE(panelShown());
+    seconds(2);
+    EXPECT_TRUE(panelShown());
+}
+
 TEST_F(ChestSequence, ShuttingThePluginDownKeepsTheHandsResult) {
     seatWithPlugin();
     component->scoreTypes = ChestFor({0});
