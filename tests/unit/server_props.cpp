@@ -1,6 +1,8 @@
+#include "engine/engine.h"
 #include "engine/seats.h"
 #include "engine/table_props.h"
 #include "wire/client_actions.h"
+#include "wire/login_messages.h"
 #include "wire/message_type.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +104,46 @@ TEST(ServerProps, ChestsGoToWinnersWithCoinsOfTheirStake) {
     }
     EXPECT_GT(chests, 50);
     EXPECT_LT(chests, 150);
+}
+
+// One person among bots plays a hand, their own moves made for them once their time is up.
+TEST(ServerProps, PropMessagesOnlyAtATablePlayingProps) {
+    for (const bool props : {true, false}) {
+        SCOPED_TRACE(props ? "props" : "no props");
+        AccountStore accounts("", 1000);
+        EngineOptions options;
+        options.fast = true;
+        options.props = props;
+        Engine engine(options, accounts, {});
+        constexpr ConnId kAnn = 1;
+        engine.connect(kAnn, 0);
+        engine.receive(kAnn, wire::Login{.account = "ann", .password = "pw"}.encode(), 0);
+        engine.receive(
+            kAnn, wire::ReadyOrLeave{.seat = 0, .choice = wire::ReadyOrLeave::kReady}.encode(), 0);
+        std::vector<Packet> received;
+        for (Millis now = 0; now < 3600000 && engine.handsCompleted() < 1; now += 10000) {
+            engine.receive(kAnn, wire::KeepAlive{}.encode(), now);
+            engine.advance(now);
+            for (const auto& [conn, packet] : engine.takeOutgoing())
+                received.push_back(packet);
+        }
+        ASSERT_EQ(engine.handsCompleted(), 1);
+        const auto typed = [&](std::uint8_t type) {
+            return std::find_if(received.begin(), received.end(),
+                                [type](const Packet& p) { return p[3] == type; });
+        };
+        ASSERT_NE(typed(message::UserInfo), received.end());
+        EXPECT_EQ((*typed(message::UserInfo))[255], props ? 0 : 1) << "the client's plug-in gate";
+        EXPECT_EQ(typed(message::PropMessage) != received.end(), props);
+        ASSERT_NE(typed(message::HandResult), received.end());
+        if (props) {
+            ASSERT_NE(typed(message::PropScores), received.end());
+            EXPECT_LT(typed(message::PropScores), typed(message::HandResult))
+                << "the prop results come before the settlement the client holds for them";
+        } else {
+            EXPECT_EQ(typed(message::PropScores), received.end());
+        }
+    }
 }
 
 } // namespace
