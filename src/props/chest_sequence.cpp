@@ -158,6 +158,9 @@ void ReleaseChestSettlement(Client& client) {
 
 void PlayBaoXiang(Client& client) {
     ChestSequenceState& sequence = client.props.sequence;
+    // The label is the chests' now: a banner's timer must not hide their prompt.
+    client.TimerProp->setEnabled(false);
+    sequence.timerUse = PropTimerUse::Idle;
     client.scene.mainForm.LbProp.setCaption("");
     sequence.Prop_BaoChs.fill(kNoChest);
     sequence.localChosen = false;

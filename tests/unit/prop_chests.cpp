@@ -216,6 +216,19 @@ TEST_F(ChestSequence, ShortChestDataKeepsTheChestsAtTheOrigin) {
     EXPECT_TRUE(panelShown());
 }
 
+TEST_F(ChestSequence, ABannerGivesWayToTheChests) {
+    seatWithPlugin();
+    component->commands.push_back(
+        {.kind = 1, .text = "道具", .first = {100, 30, 10, 10}, .second = {100, 30}});
+    component->scoreTypes = ChestFor({0});
+    settleWithProps();
+    // The banner's lifetime no longer runs, so it cannot hide the prompt between two counts.
+    EXPECT_FALSE(t.client->TimerProp->enabled());
+    EXPECT_EQ(form().LbProp.caption(), "请选择一个宝箱打开\n5");
+    seconds(3);
+    EXPECT_TRUE(form().LbProp.visible());
+}
+
 TEST_F(ChestSequence, APluginCannotHoldTheResultForEver) {
     component->chests.openingInterval = 1000000;
     component->chests.openingTicks = 1000000;
