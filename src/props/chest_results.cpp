@@ -123,7 +123,7 @@ void ShowFinalResults(Client& client) {
             lines.push_back(line);
     }
     const std::string text = Joined(lines);
-    PutInTicker(client, text);
+    PutPropInTicker(client, text);
     Show(client, text);
 }
 

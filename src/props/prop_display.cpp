@@ -34,7 +34,7 @@ void BannerTick(Client& client) {
 
 } // namespace
 
-void PutInTicker(Client& client, const std::string& text) {
+void PutPropInTicker(Client& client, const std::string& text) {
     MainForm& form = client.scene.mainForm;
     if (form.Sysmsg[1].items().empty()) {
         const int list = form.Sysmsg[0].items().empty() ? 0 : 1;
@@ -50,7 +50,7 @@ void PutInTicker(Client& client, const std::string& text) {
 }
 
 void ShowPropMessage(Client& client, const std::string& text) {
-    PutInTicker(client, codepage::FirstCharacters(text, kTickerCharacters));
+    PutPropInTicker(client, codepage::FirstCharacters(text, kTickerCharacters));
 }
 
 void ShowPropBanner(Client& client, const std::string& text, const std::vector<std::int32_t>& first,
