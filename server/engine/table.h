@@ -2,6 +2,7 @@
 
 #include "engine/auction.h"
 #include "engine/card_play.h"
+#include "engine/chat_relay.h"
 #include "engine/deck.h"
 #include "engine/messages.h"
 #include "engine/player_looks.h"
@@ -93,6 +94,9 @@ private:
     void replaceByBot(int seat);
     void emptySeat(int seat);
     void sendTurn(int seat);
+    void onChat(int seat, const Packet& packet, Millis now);
+    void botSmallTalk();
+    void deliver(const ChatRelay::Delivery& delivery);
 
     int m_id;
     TableContext& m_context;
@@ -107,6 +111,7 @@ private:
     std::optional<Millis> m_dueAt;
     std::optional<Millis> m_fillAt;
     TableProps m_props{m_context};
+    ChatRelay m_chat;
 };
 
 } // namespace quillon::server

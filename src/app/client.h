@@ -4,6 +4,7 @@
 #include "actions/play_state.h"
 #include "app/input_router.h"
 #include "app/launch_parameters.h"
+#include "chat/chat_state.h"
 #include "net/connection.h"
 #include "net/net_state.h"
 #include "platform/event_loop.h"
@@ -101,6 +102,7 @@ public:
     ProxyState proxy;
     // Text typed into the chat line and waiting for the next chat packet.
     std::string PendingChatText;
+    ChatState chat;
 
     // Where the view's pointer, key and text input goes.
     InputRouter input;
@@ -117,6 +119,10 @@ public:
     std::unique_ptr<Timer> TimerConnectDeadline;
     // The prop plug-in's banner lifetime and the chests' opening phase.
     std::unique_ptr<Timer> TimerProp;
+    // Ends the chat line's rate-limit pause.
+    std::unique_ptr<Timer> TimerChat;
+    // The speech bubbles' fades, one per position.
+    std::array<std::unique_ptr<Timer>, kPositionCount> tmrFadeIn;
 
     bool terminated() const { return m_terminated; }
     // Ends the process; in tests it only marks the client, so callers return right after.

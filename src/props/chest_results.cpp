@@ -1,8 +1,8 @@
 #include "props/chest_results.h"
 
 #include "app/client.h"
+#include "chat/chat_window.h"
 #include "platform/codepage.h"
-#include "props/prop_display.h"
 #include "records/score_panel.h"
 
 #include <algorithm>
@@ -122,9 +122,13 @@ void ShowFinalResults(Client& client) {
         for (const std::string& line : ExtraLines(sequence.Prop_ScoreType[1][p]))
             lines.push_back(line);
     }
-    const std::string text = Joined(lines);
-    PutPropInTicker(client, text);
-    Show(client, text);
+    std::string oneLine;
+    for (const std::string& line : lines) {
+        AddTalkLine(client, line);
+        oneLine += (oneLine.empty() ? "" : " ") + line;
+    }
+    PutInTicker(client, oneLine);
+    Show(client, Joined(lines));
 }
 
 } // namespace quillon

@@ -1,14 +1,12 @@
 #include "props/prop_display.h"
 
 #include "app/client.h"
-#include "platform/codepage.h"
+#include "chat/chat_window.h"
 #include "props/chest_sequence.h"
-#include "protocol/sysmsg.h"
 
 namespace quillon {
 namespace {
 
-constexpr std::size_t kTickerCharacters = 45;
 // Entries of a banner command's arrays.
 constexpr std::size_t kBannerGeometry = 4;
 constexpr std::size_t kBannerInterval = 0;
@@ -34,23 +32,9 @@ void BannerTick(Client& client) {
 
 } // namespace
 
-void PutPropInTicker(Client& client, const std::string& text) {
-    MainForm& form = client.scene.mainForm;
-    if (form.Sysmsg[1].items().empty()) {
-        const int list = form.Sysmsg[0].items().empty() ? 0 : 1;
-        ClearSysmsg(client, list);
-        AddSysmsg(client, list, text);
-        return;
-    }
-    const std::string previous = form.Sysmsg[1].items().back();
-    ClearSysmsg(client, 0);
-    AddSysmsg(client, 0, previous);
-    ClearSysmsg(client, 1);
-    AddSysmsg(client, 1, text);
-}
-
 void ShowPropMessage(Client& client, const std::string& text) {
-    PutPropInTicker(client, codepage::FirstCharacters(text, kTickerCharacters));
+    AddTalkLine(client, text);
+    PutInTicker(client, text);
 }
 
 void ShowPropBanner(Client& client, const std::string& text, const std::vector<std::int32_t>& first,

@@ -10,10 +10,8 @@ class Client;
 
 inline constexpr int kPropTimerMs = 50;
 
-// A prop message: into the two-line ticker, cut to its first 45 characters.
+// A prop message: into the chat window's history and the two-line ticker, as chat lines go.
 void ShowPropMessage(Client& client, const std::string& text);
-// The ticker's rule for prop texts: the first free line, then scrolling up by one.
-void PutPropInTicker(Client& client, const std::string& text);
 // A banner in `LbProp`; the prop timer ends it when the plug-in gives it a lifetime.
 void ShowPropBanner(Client& client, const std::string& text, const std::vector<std::int32_t>& first,
                     const std::vector<std::int32_t>& second);

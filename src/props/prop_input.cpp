@@ -17,9 +17,10 @@ void BankClick(Client& client, int, const PointerEvent& event) {
         client.props.component->setbankstate(kBankOpened);
 }
 
-// F1 is the boss key, which tells the plug-in itself.
+// F1 is the boss key, which tells the plug-in itself; the chat line passes its own keys on.
 void PropKeys(Client& client, int keyCode, int) {
-    if (keyCode >= kF2Key && keyCode <= kF6Key && client.props.loaded())
+    if (keyCode >= kF2Key && keyCode <= kF6Key && !client.chat.ChatHasFocus &&
+        client.props.loaded())
         client.props.component->SetKeyDown(keyCode);
 }
 

@@ -170,6 +170,10 @@ TEST_F(ChestSequence, TheResultsCountUpThenShowEveryLine) {
     const std::string final = "宝箱奖励 400金币\n获得双倍卡\n奖励-100金币";
     EXPECT_EQ(label.caption(), final);
     EXPECT_TRUE(panelShown());
+    const auto& history = t.client->scene.Talk.Text1.items();
+    ASSERT_GE(history.size(), 3U);
+    EXPECT_EQ(std::vector<std::string>(history.end() - 3, history.end()),
+              (std::vector<std::string>{"宝箱奖励 400金币", "获得双倍卡", "奖励-100金币"}));
 }
 
 TEST_F(ChestSequence, PropLinesReachTheSettlementPanel) {

@@ -16,12 +16,18 @@ protected:
     }
 };
 
-TEST_F(PropCommands, APropMessageGoesToTheTickerCut) {
+TEST_F(PropCommands, APropMessageGoesToTheChatAndTheTicker) {
     seatWithPlugin();
     const std::string longText(60, 'x');
     run({.kind = 0, .text = "道具：双倍卡"});
     run({.kind = 0, .text = longText});
     run({.kind = 0, .text = "第三条"});
+    const auto& history = t.client->scene.Talk.Text1.items();
+    ASSERT_GE(history.size(), 4U);
+    // Wrapped at 44 columns in the history, cut to what fits in the ticker.
+    EXPECT_EQ(history[history.size() - 3], std::string(44, 'x'));
+    EXPECT_EQ(history[history.size() - 2], std::string(16, 'x'));
+    EXPECT_EQ(history.back(), "第三条");
     EXPECT_EQ(form().Sysmsg[0].items(), std::vector<std::string>{std::string(45, 'x')});
     EXPECT_EQ(form().Sysmsg[1].items(), std::vector<std::string>{"第三条"});
 }
@@ -118,6 +124,10 @@ TEST_F(PropCommands, BankAndFunctionKeysReachThePlugin) {
     for (int key : {113, 115, 117, 118, 65})
         t.client->input.key(*t.client, "MainForm", key, 0);
     EXPECT_EQ(component->keys, (std::vector<std::int32_t>{113, 115, 117}));
+    // With the chat line focused it passes the keys on itself; the table adds nothing.
+    t.client->chat.ChatHasFocus = true;
+    t.client->input.key(*t.client, "MainForm", 114, 0);
+    EXPECT_EQ(component->keys.size(), 3U);
 }
 
 TEST_F(PropCommands, RestoringTheTableFixesThePluginsDisplays) {
