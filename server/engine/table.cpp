@@ -97,7 +97,8 @@ PlayerView Table::viewOf(int seat) const {
                       .figure = looks.figure,
                       .levelTitle = looks.levelTitle,
                       .tag = looks.tag,
-                      .male = looks.male};
+                      .male = looks.male,
+                      .props = m_props.enabled()};
 }
 
 void Table::log(const std::string& line) {
@@ -169,6 +170,9 @@ void Table::seatHuman(int seat, ConnId conn, const std::string& name, Millis now
         if (other != seat) {
             sendTo(other, UserInfoPacket(FlagOfSeat(other), viewOf(seat)));
         }
+    }
+    if (m_props.enabled()) {
+        sendTo(seat, m_props.seated(seat));
     }
     reschedule(now);
 }
@@ -295,6 +299,9 @@ void Table::onPacket(int seat, const Packet& packet, Millis now) {
         break;
     case message::PlayAction:
         onPlay(seat, packet, now);
+        break;
+    case message::PropCommand:
+        onPropCommand(seat, packet);
         break;
     case message::ChatSend:
         onChat(seat, packet, now);
@@ -468,10 +475,19 @@ void Table::settle(Millis now) {
     const Settlement result =
         Settle(m_play->banker(), m_play->bid(), m_play->defenderPoints(), m_play->bottomCaptured(),
                m_context.options().baseStake, coins);
+    // The prop results come first: the clients hold the settlement until they know them.
+    std::optional<wire::PropScores> props;
+    if (m_props.enabled()) {
+        props = m_props.settle(result);
+        sendAll(props->encode());
+    }
     for (int seat = 0; seat < kSeats; ++seat) {
         Seat& entry = m_seats[Index(seat)];
         const SeatSettlement& outcome = result.seats[Index(seat)];
         entry.coins = outcome.coinsAfter;
+        if (props) {
+            entry.coins = std::max<std::int64_t>(0, entry.coins + props->seats[Index(seat)].amount);
+        }
         (outcome.won ? entry.wins : entry.losses) += 1;
         if (entry.kind == Seat::Kind::Human) {
             if (Account* account = m_context.accounts().find(entry.name)) {
@@ -517,6 +533,16 @@ void Table::settle(Millis now) {
         sendUserInfos(seat);
     }
     tryStart(now);
+}
+
+void Table::onPropCommand(int seat, const Packet& packet) {
+    if (!m_props.enabled()) {
+        return;
+    }
+    if (const std::optional<Packet> notice = m_props.use(seat, packet)) {
+        sendAll(*notice);
+        sendTo(seat, m_props.stock(seat));
+    }
 }
 
 void Table::reschedule(Millis now) {

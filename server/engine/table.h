@@ -7,6 +7,7 @@
 #include "engine/messages.h"
 #include "engine/player_looks.h"
 #include "engine/table_context.h"
+#include "engine/table_props.h"
 
 #include <array>
 #include <optional>
@@ -89,6 +90,7 @@ private:
     void onPlay(int seat, const Packet& packet, Millis now);
     void play(CardCode card, Millis now);
     void settle(Millis now);
+    void onPropCommand(int seat, const Packet& packet);
     void replaceByBot(int seat);
     void emptySeat(int seat);
     void sendTurn(int seat);
@@ -108,6 +110,7 @@ private:
     int m_botsMade = 0;
     std::optional<Millis> m_dueAt;
     std::optional<Millis> m_fillAt;
+    TableProps m_props{m_context};
     ChatRelay m_chat;
 };
 

@@ -22,6 +22,8 @@ struct EngineOptions {
     std::uint64_t seed = 1;
     // Only the benchmark runs tables without a person; the server would spin on them.
     bool playWithoutHumans = false;
+    // The prop game: stocks, items and treasure chests (a prop plug-in on the clients plays it).
+    bool props = false;
 };
 
 // What a table needs from the engine around it.

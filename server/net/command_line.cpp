@@ -35,6 +35,7 @@ std::optional<ServerOptions> ParseCommandLine(const QStringList& arguments) {
         {"bots", "Most bots per table; 0 waits for people.", "N", "3"},
         {"accounts", "Account file.", "PATH", "accounts.txt"},
         {"idle-timeout", "Seconds of silence before a connection is dropped.", "S", "120"},
+        {"props", "Play the prop game: items and treasure chests."},
     });
     if (!parser.parse(arguments)) {
         std::cerr << parser.errorText().toStdString() << '\n';
@@ -62,6 +63,7 @@ std::optional<ServerOptions> ParseCommandLine(const QStringList& arguments) {
     options.engine.turnSeconds = static_cast<int>(*turn);
     options.engine.botDelay = *delay;
     options.engine.fast = parser.isSet("fast");
+    options.engine.props = parser.isSet("props");
     options.engine.maxBots = static_cast<int>(*bots);
     options.engine.idleTimeout = *idle * 1000;
     if (parser.isSet("seed")) {

@@ -20,6 +20,8 @@
 #include "platform/process.h"
 #include "platform/socket.h"
 #include "props/prop_component.h"
+#include "props/prop_display.h"
+#include "props/prop_input.h"
 #include "records/record_windows.h"
 #include "table/display_timer.h"
 #include "table/seat_panels.h"
@@ -48,6 +50,7 @@ Client::Client(Services platform) : services(platform) {
     Timerformer = loop.createTimer(kDisplayTimeMs, [this] { TimerformerTick(*this); });
     TimerConnectDeadline =
         loop.createTimer(kConnectDeadlineMs, [this] { ConnectDeadlineTick(*this); });
+    TimerProp = loop.createTimer(kPropTimerMs, [this] { TimerPropTick(*this); });
     TimerChat = loop.createTimer(kChatIntervalMs, [this] { TimerChatTick(*this); });
     for (int position = 0; position < kPositionCount; ++position)
         tmrFadeIn[static_cast<std::size_t>(position)] =
@@ -70,6 +73,7 @@ Client::Client(Services platform) : services(platform) {
     RegisterBuryingInput(input);
     RegisterRecordWindowsInput(input);
     RegisterSeatDetailsInput(input);
+    RegisterPropInput(input);
     RegisterChatInput(input);
     RegisterSoundSettingsInput(input);
 }
@@ -88,7 +92,7 @@ void Client::Terminate() {
         return;
     m_terminated = true;
     for (Timer* timer : {TimerBong.get(), TimerKeepAlive.get(), TimerReconnect.get(),
-                         TimerCount.get(), Timerformer.get()})
+                         TimerCount.get(), Timerformer.get(), TimerProp.get()})
         timer->setEnabled(false);
     services.process.terminate();
 }

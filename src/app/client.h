@@ -121,6 +121,8 @@ public:
     std::unique_ptr<Timer> Timerformer;
     // Gives up on a direct connection that does not come up.
     std::unique_ptr<Timer> TimerConnectDeadline;
+    // The prop plug-in's banner lifetime and the chests' opening phase.
+    std::unique_ptr<Timer> TimerProp;
     // Ends the chat line's rate-limit pause.
     std::unique_ptr<Timer> TimerChat;
     // The speech bubbles' fades, one per position.

@@ -8,6 +8,7 @@
 #include "lobby/lobby.h"
 #include "net/send_queue.h"
 #include "props/prop_component.h"
+#include "props/prop_display.h"
 #include "protocol/handlers.h"
 #include "table/card_picture.h"
 #include "table/card_row.h"
@@ -215,6 +216,8 @@ void OnDeal(Client& client, const Packet& packet) {
         client.net.HoldPlayerLeft = false;
         client.seating.PlayedSinceLogin = true;
     }
+    if (client.props.Prop_GameDllState != PropState::NotStarted)
+        ResetPropDisplay(client);
     for (std::size_t p = 1; p < kPositionCount; ++p)
         client.seating.names[p] = client.custom[p].name;
     client.net.ReconnectToken = deal.token;

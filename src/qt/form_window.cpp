@@ -328,7 +328,10 @@ void FormWindow::paintControl(QPainter& painter, const Control& control) {
         if (rect.width() <= 0 || rect.height() <= 0)
             painter.drawText(rect.topLeft() + QPoint(0, painter.fontMetrics().ascent()), text);
         else
-            painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+            painter.drawText(rect,
+                             (control.centred() ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop |
+                                 Qt::TextWordWrap,
+                             text);
         return;
     }
     case ControlKind::OptionButton: {

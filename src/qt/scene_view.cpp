@@ -1,11 +1,13 @@
 #include "qt/scene_view.h"
 
 #include "qt/form_window.h"
+#include "qt/picture_store.h"
 #include "scene/scene.h"
 
 namespace quillon {
 
 SceneView::SceneView(const Scene& scene, PictureStore& pictures) : m_scene(scene) {
+    pictures.useSupplied(scene.supplied);
     for (const Form* form : scene.forms()) {
         const bool main = form == &scene.mainForm;
         auto window =

@@ -10,6 +10,7 @@
 #include "scene/score_form.h"
 #include "scene/speak_box_form.h"
 #include "scene/speak_score_form.h"
+#include "scene/supplied_pictures.h"
 #include "scene/talk_form.h"
 #include "scene/vos_set_form.h"
 #include "scene/zhuse_form.h"
@@ -42,6 +43,7 @@ private:
     std::vector<Form*> m_forms;
 
 public:
+    SuppliedPictures supplied;
     MainForm mainForm;
     ExitForm frmExit{*this};
     OtherExitForm frmOtherExit{*this};
