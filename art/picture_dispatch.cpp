@@ -129,6 +129,9 @@ void PaintFormPicture(QImage& image, int number) {
     case kPointsCounterIcon:
         PaintCounterIcon(image, QStringLiteral("得分"));
         return;
+    case kShufflePlate:
+        PaintShufflePlate(image);
+        return;
     default:
         PaintTableBackground(image, number - kTableBackground1);
     }

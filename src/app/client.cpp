@@ -22,6 +22,7 @@
 #include "table/seat_panels.h"
 #include "table/shuffle_wait.h"
 #include "table/title_bar.h"
+#include "table/web_panels.h"
 
 namespace quillon {
 namespace {
@@ -50,6 +51,7 @@ Client::Client(Services platform) : services(platform) {
         .connected = {},
         .peerClosed = [this] { OnSocketPeerClosed(); },
     });
+    ConnectWebPanels(*this);
     scene.mainForm.setCaption(kApplicationTitle);
     RegisterTitleBarInput(input);
     RegisterExitInput(input);
@@ -66,6 +68,7 @@ Client::Client(Services platform) : services(platform) {
 
 Client::~Client() {
     services.socket.setEvents({});
+    DisconnectWebPanels(*this);
     services.lobby.setCodeHandler({});
 }
 

@@ -10,6 +10,7 @@ class Process;
 class Screen;
 class Shell;
 class Socket;
+class WebPanel;
 
 // The operating system as the core sees it; the program and the tests wire these up.
 struct Services {
@@ -21,6 +22,9 @@ struct Services {
     PluginHost& plugins;
     Screen& screen;
     Shell& shell;
+    // The corner page and the page under the seat-change picture.
+    WebPanel& webBrowser1;
+    WebPanel& webBrowser2;
 };
 
 } // namespace quillon

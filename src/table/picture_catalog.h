@@ -36,6 +36,8 @@ enum FormPicture : int {
     // The icons before the bid and taken-points numbers.
     kBidCounterIcon = 1016,
     kPointsCounterIcon = 1017,
+    // The plate under the seat-change label.
+    kShufflePlate = 1018,
 };
 
 // The frame skin is cut into a 3 x 3 grid; these are the sizes of its fixed border cells. A

@@ -12,6 +12,8 @@ struct TableStatus {
     static constexpr std::uint8_t kWaitingForHand = 0;
     // This status and above: the players of `seats` lack coins.
     static constexpr std::uint8_t kLackOfCoins = 3;
+    // While waiting: the table draws its seats at random between hands.
+    static constexpr std::uint8_t kRandomSeating = 1;
 
     // The seats lacking coins, one bit each.
     std::uint8_t seats = 0;

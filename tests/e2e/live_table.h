@@ -56,8 +56,8 @@ protected:
     // A client started with the whole fifteen-field launch line.
     Client& startClientWithLine(const std::string& line) {
         process.line = line;
-        client = std::make_unique<Client>(
-            Services{loop, socket, lobby, dialogs, process, plugins, screen, shell});
+        client = std::make_unique<Client>(Services{loop, socket, lobby, dialogs, process, plugins,
+                                                   screen, shell, webBrowser1, webBrowser2});
         client->MainFormLoad();
         return *client;
     }
@@ -105,6 +105,8 @@ protected:
     test::FakePluginHost plugins;
     test::FakeScreen screen;
     test::RecordingShell shell;
+    test::FakeWebPanel webBrowser1;
+    test::FakeWebPanel webBrowser2;
     std::unique_ptr<Client> client;
 };
 

@@ -4,8 +4,8 @@ namespace quillon::test {
 
 TestClient::TestClient(std::string commandLine) {
     process.line = std::move(commandLine);
-    client = std::make_unique<Client>(
-        Services{loop, socket, lobby, dialogs, process, plugins, screen, shell});
+    client = std::make_unique<Client>(Services{loop, socket, lobby, dialogs, process, plugins,
+                                               screen, shell, webBrowser1, webBrowser2});
 }
 
 void TestClient::start() {

@@ -20,6 +20,8 @@ struct TestClient {
     FakePluginHost plugins;
     FakeScreen screen;
     RecordingShell shell;
+    FakeWebPanel webBrowser1;
+    FakeWebPanel webBrowser2;
     std::unique_ptr<Client> client;
 
     explicit TestClient(std::string commandLine = kCommandLine);
