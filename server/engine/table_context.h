@@ -22,6 +22,10 @@ struct EngineOptions {
     std::uint64_t seed = 1;
     // Only the benchmark runs tables without a person; the server would spin on them.
     bool playWithoutHumans = false;
+    // Every table draws its seats anew between hands.
+    bool randomSeats = false;
+    // The page the tables name at login for the client's corner panel; empty names none.
+    std::string cornerPage;
 };
 
 // What a table needs from the engine around it.

@@ -10,6 +10,7 @@ namespace quillon::wire {
 // Type 16, the table between hands.
 struct TableStatus {
     static constexpr std::uint8_t kWaitingForHand = 0;
+    static constexpr std::uint8_t kWaitingOver = 1;
     // This status and above: the players of `seats` lack coins.
     static constexpr std::uint8_t kLackOfCoins = 3;
     // While waiting: the table draws its seats at random between hands.

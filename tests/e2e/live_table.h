@@ -57,7 +57,7 @@ protected:
     Client& startClientWithLine(const std::string& line) {
         process.line = line;
         client = std::make_unique<Client>(Services{loop, socket, lobby, dialogs, process, plugins,
-                                                   screen, shell, webBrowser1, webBrowser2});
+                                                   screen, shell, *cornerPanel, *seatChangePanel});
         client->MainFormLoad();
         return *client;
     }
@@ -107,6 +107,9 @@ protected:
     test::RecordingShell shell;
     test::FakeWebPanel webBrowser1;
     test::FakeWebPanel webBrowser2;
+    // The panels the client is given; a test may hand it real ones before it starts.
+    WebPanel* cornerPanel = &webBrowser1;
+    WebPanel* seatChangePanel = &webBrowser2;
     std::unique_ptr<Client> client;
 };
 
