@@ -16,7 +16,7 @@ constexpr int kDigitsTop = 5;
 constexpr int kPictureGap = 6;
 constexpr int kPictureDrop = 2;
 constexpr int kLabelDrop = 6;
-constexpr int kPlateWidth = 150;
+constexpr int kPlateWidth = 170;
 constexpr int kPlateHeight = 26;
 
 } // namespace
@@ -43,8 +43,10 @@ void ShowShuffleWait(Client& client, bool animate) {
     form.ImgShuffle.move(form.Time_Img.left() + form.Time_Img.width() +
                              static_cast<int>(kPictureGap * sy),
                          form.Number.top() + static_cast<int>(kPictureDrop * sy));
-    form.LblShuffle.move(form.ImgShuffle.left(),
-                         form.ImgShuffle.top() + static_cast<int>(kLabelDrop * sy));
+    // The label is written on the plate, over the rest of its height.
+    const int labelDrop = static_cast<int>(kLabelDrop * sy);
+    form.LblShuffle.setGeometry(form.ImgShuffle.left(), form.ImgShuffle.top() + labelDrop,
+                                form.ImgShuffle.width(), form.ImgShuffle.height() - labelDrop);
     form.WebBrowser2.setGeometry(form.ImgShuffle.left(),
                                  form.ImgShuffle.top() + form.ImgShuffle.height(),
                                  form.ImgShuffle.width(), 2 * form.ImgShuffle.height());
