@@ -26,7 +26,7 @@ protected:
     // Who sits beside, across and on the other side, as the seat panels say.
     static std::array<std::string, 3> around(const Client& c) {
         const auto& names = c.scene.mainForm.Nid;
-        return {names[1]->caption(), names[2]->caption(), names[3]->caption()};
+        return {names[1].caption(), names[2].caption(), names[3].caption()};
     }
     int handsOver() const {
         static const QRegularExpression over("hand over");
