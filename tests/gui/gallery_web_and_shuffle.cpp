@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kCornerPage =
     "<html><body bgcolor=\"#1d5fa8\"><p align=\"center\" style=\"color:#ffffff\">"
-    "<b>新手礼包</b><br>每日登录送金币</p></body></html>";
+    "<b>新手礼包</b><br>每日送金币</p></body></html>";
 constexpr const char* kSeatChangePage =
     "<html><body bgcolor=\"#fff4d0\"><p style=\"color:#603000\">换座后与新的对手一起游戏，"
     "祝您好运！</p></body></html>";
