@@ -61,6 +61,17 @@ int main(int argc, char** argv) {
                          client.input.drag(client, form.toStdString(), control.toStdString(), dx,
                                            dy);
                      });
+    QObject::connect(
+        &view, &quillon::SceneView::controlKey,
+        [&client](const QString& form, const QString& control, int keyCode, int shift, int cursor) {
+            client.input.controlKey(client, form.toStdString(), control.toStdString(), keyCode,
+                                    shift, cursor);
+        });
+    QObject::connect(&view, &quillon::SceneView::focusChanged,
+                     [&client](const QString& form, const QString& control, bool hasFocus) {
+                         client.input.focus(client, form.toStdString(), control.toStdString(),
+                                            hasFocus);
+                     });
     const QString mainForm = QString::fromStdString(client.scene.mainForm.name());
     QObject::connect(&view, &quillon::SceneView::windowStateChanged,
                      [&client, mainForm](const QString& form, bool minimised) {

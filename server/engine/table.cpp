@@ -2,6 +2,7 @@
 
 #include "engine/bot.h"
 #include "engine/random_seating.h"
+#include "wire/chat_coin_messages.h"
 #include "wire/client_actions.h"
 #include "wire/deal_messages.h"
 #include "wire/message_type.h"
@@ -54,7 +55,9 @@ bool GivesTurn(const Packet& packet, std::uint8_t flag) {
 
 } // namespace
 
-Table::Table(int id, TableContext& context) : m_id(id), m_context(context) {}
+Table::Table(int id, TableContext& context)
+    : m_id(id), m_context(context),
+      m_chat(context.options().seed + static_cast<std::uint64_t>(id)) {}
 
 std::optional<int> Table::freeSeat() const {
     for (int seat = 0; seat < kSeats; ++seat) {
@@ -273,6 +276,7 @@ void Table::sendTurn(int seat) {
 }
 
 void Table::onDrop(int seat, Millis now) {
+    m_chat.forget(m_seats[Index(seat)].conn);
     if (handInProgress()) {
         m_seats[Index(seat)].conn = 0;
         m_seats[Index(seat)].awaySince = now;
@@ -303,12 +307,9 @@ void Table::onPacket(int seat, const Packet& packet, Millis now) {
     case message::PlayAction:
         onPlay(seat, packet, now);
         break;
-    case message::ChatSend: {
-        Packet relayed = packet;
-        relayed[packet_offset::kSeat] = FlagOfSeat(seat);
-        sendAllExcept(seat, relayed);
+    case message::ChatSend:
+        onChat(seat, packet, now);
         break;
-    }
     default:
         break;
     }
@@ -524,6 +525,7 @@ void Table::settle(Millis now) {
     }
     log("hand over: defenders " + std::to_string(result.defenderPoints) + ", " +
         (result.bankerWins ? "banker wins" : "defenders win"));
+    botSmallTalk();
     ++m_handsCompleted;
     m_phase = Phase::Waiting;
     m_auction.reset();
@@ -634,6 +636,41 @@ void Table::advance(Millis now) {
         m_dueAt.reset();
         actAutomatically(now);
     }
+}
+
+void Table::onChat(int seat, const Packet& packet, Millis now) {
+    // Plug-in traffic rides on chat packets; it goes to the others as it came.
+    if (wire::ChatLine::decode(packet).forPlugin()) {
+        Packet relayed = packet;
+        relayed[packet_offset::kSeat] = FlagOfSeat(seat);
+        sendAllExcept(seat, relayed);
+        return;
+    }
+    std::array<bool, kSeats> seated{};
+    for (int other = 0; other < kSeats; ++other)
+        seated[Index(other)] = m_seats[Index(other)].kind != Seat::Kind::Empty;
+    const auto delivery = m_chat.relay(seat, m_seats[Index(seat)].conn, packet, now, seated);
+    if (!delivery) {
+        log("chat line from " + SeatLabel(seat) + " refused");
+        return;
+    }
+    deliver(*delivery);
+}
+
+void Table::botSmallTalk() {
+    std::array<std::string, kSeats> names;
+    std::array<bool, kSeats> bots{};
+    for (int seat = 0; seat < kSeats; ++seat) {
+        names[Index(seat)] = m_seats[Index(seat)].name;
+        bots[Index(seat)] = m_seats[Index(seat)].kind == Seat::Kind::Bot;
+    }
+    if (const auto delivery = m_chat.botSmallTalk(names, bots))
+        deliver(*delivery);
+}
+
+void Table::deliver(const ChatRelay::Delivery& delivery) {
+    for (int seat : delivery.seats)
+        sendTo(seat, delivery.packet);
 }
 
 } // namespace quillon::server

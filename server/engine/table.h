@@ -2,6 +2,7 @@
 
 #include "engine/auction.h"
 #include "engine/card_play.h"
+#include "engine/chat_relay.h"
 #include "engine/deck.h"
 #include "engine/messages.h"
 #include "engine/player_looks.h"
@@ -94,6 +95,9 @@ private:
     void replaceByBot(int seat);
     void emptySeat(int seat);
     void sendTurn(int seat);
+    void onChat(int seat, const Packet& packet, Millis now);
+    void botSmallTalk();
+    void deliver(const ChatRelay::Delivery& delivery);
 
     int m_id;
     TableContext& m_context;
@@ -111,6 +115,7 @@ private:
     // after a moment in which the players see the seats change.
     bool m_seatChangeDue = false;
     std::optional<Millis> m_changeSeatsAt;
+    ChatRelay m_chat;
 };
 
 } // namespace quillon::server

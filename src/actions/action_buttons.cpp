@@ -7,6 +7,8 @@
 #include "actions/start_action.h"
 #include "app/class_ini_file.h"
 #include "app/client.h"
+#include "chat/chat_line.h"
+#include "chat/chat_window.h"
 #include "platform/process.h"
 #include "platform/shell.h"
 #include "props/prop_component.h"
@@ -99,9 +101,10 @@ void AnNiuInput(Client& client, int index, const PointerEvent& event) {
 }
 
 template <std::size_t Word> void WordInput(Client& client, int, const PointerEvent& event) {
-    // The phrase window and its lists are not built yet; hovering already works.
     if (event.action == PointerAction::Move)
         WordHover(client, Word);
+    else if (event.action == PointerAction::Click)
+        TogglePhraseWindow(client, static_cast<int>(Word) + 1);
 }
 
 void BankInput(Client& client, int, const PointerEvent& event) {
@@ -207,8 +210,13 @@ void ActionButtonClick(Client& client, int button) {
         else
             ExitButtonClick(client);
         break;
+    case kSendButton:
+        SendButtonClick(client);
+        break;
+    case kChatButton:
+        ToggleTalk(client);
+        break;
     default:
-        // Sending and the chat window wait for the chat.
         break;
     }
 }

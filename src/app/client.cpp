@@ -8,6 +8,8 @@
 #include "actions/operation_buttons.h"
 #include "actions/trump_choice.h"
 #include "app/exit_dialog.h"
+#include "chat/chat_line.h"
+#include "chat/speech_bubble.h"
 #include "lobby/lobby.h"
 #include "net/connection.h"
 #include "net/keep_alive.h"
@@ -46,6 +48,10 @@ Client::Client(Services platform) : services(platform) {
     Timerformer = loop.createTimer(kDisplayTimeMs, [this] { TimerformerTick(*this); });
     TimerConnectDeadline =
         loop.createTimer(kConnectDeadlineMs, [this] { ConnectDeadlineTick(*this); });
+    TimerChat = loop.createTimer(kChatIntervalMs, [this] { TimerChatTick(*this); });
+    for (int position = 0; position < kPositionCount; ++position)
+        tmrFadeIn[static_cast<std::size_t>(position)] =
+            loop.createTimer(kBubbleTickMs, [this, position] { FadeTick(*this, position); });
     services.socket.setEvents({
         .dataArrived = [this](std::span<const std::uint8_t> bytes) { OnSocketData(bytes); },
         .connected = {},
@@ -53,6 +59,7 @@ Client::Client(Services platform) : services(platform) {
     });
     ConnectWebPanels(*this);
     scene.mainForm.setCaption(kApplicationTitle);
+    scene.mainForm.setFocusTo("Chat");
     RegisterTitleBarInput(input);
     RegisterExitInput(input);
     RegisterActionButtonInput(input);
@@ -64,6 +71,7 @@ Client::Client(Services platform) : services(platform) {
     RegisterBuryingInput(input);
     RegisterRecordWindowsInput(input);
     RegisterSeatDetailsInput(input);
+    RegisterChatInput(input);
 }
 
 Client::~Client() {
@@ -108,6 +116,7 @@ void Client::MainFormUnload() {
     services.lobby.setCodeHandler({});
     if (props.loaded())
         ShutDownPropPlugin(*this);
+    CloseSpeechBubbles(*this);
     for (Form* form : scene.forms())
         if (form != &scene.mainForm)
             form->setLoaded(false);

@@ -52,6 +52,7 @@ void PrepareTable(Client& client) {
     SizeWindowAndScale(client);
     client.net.duties.disableAll();
     client.table.TableEntered = true;
+    client.chat.ChatMaySend = true;
     client.rules.Reset();
     BuildPictureTables(client.table);
     LayoutSeatPanels(client);

@@ -16,6 +16,8 @@ SceneView::SceneView(const Scene& scene, PictureStore& pictures) : m_scene(scene
         connect(window.get(), &FormWindow::controlDragged, this, &SceneView::controlDragged);
         connect(window.get(), &FormWindow::windowStateChanged, this,
                 &SceneView::windowStateChanged);
+        connect(window.get(), &FormWindow::controlKey, this, &SceneView::controlKey);
+        connect(window.get(), &FormWindow::focusChanged, this, &SceneView::focusChanged);
         if (main)
             m_mainWindow = window.get();
         m_windows.push_back(std::move(window));

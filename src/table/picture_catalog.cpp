@@ -58,6 +58,7 @@ constexpr std::array kRuns{
     Fixed(kTurnClockFace, kTurnClockFace, 81, 38),
     Fixed(kBidCounterIcon, kPointsCounterIcon, 46, 30),
     Fixed(kShufflePlate, kShufflePlate, 170, 26),
+    Fixed(kSpeakBoxFirst, kSpeakBoxLast, 170, 100),
 };
 
 int Interpolate(int from, int to, int step, int steps) {

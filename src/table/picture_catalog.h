@@ -38,6 +38,9 @@ enum FormPicture : int {
     kPointsCounterIcon = 1017,
     // The plate under the seat-change label.
     kShufflePlate = 1018,
+    // The speech bubbles of positions 0..3, empty so any phrase can go on them.
+    kSpeakBoxFirst = 1040,
+    kSpeakBoxLast = 1043,
 };
 
 // The frame skin is cut into a 3 x 3 grid; these are the sizes of its fixed border cells. A
