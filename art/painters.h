@@ -31,6 +31,8 @@ void PaintTrumpIndicator(QImage& image, int suit);
 // and the plates naming the bid and taken-points numbers.
 void PaintTurnClock(QImage& image);
 void PaintCounterIcon(QImage& image, const QString& text);
+// The plate the seat-change label is written on, its text at the left.
+void PaintShufflePlate(QImage& image);
 
 // Speech bubbles (bubble_art.cpp); position 1 sits left, 2 across, 3 right.
 void PaintBubble(QImage& image, const QString& text, int position);

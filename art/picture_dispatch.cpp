@@ -130,6 +130,9 @@ void PaintFormPicture(QImage& image, int number) {
     case kPointsCounterIcon:
         PaintCounterIcon(image, QStringLiteral("得分"));
         return;
+    case kShufflePlate:
+        PaintShufflePlate(image);
+        return;
     case kSpeakBoxFirst:
     case kSpeakBoxFirst + 1:
     case kSpeakBoxFirst + 2:

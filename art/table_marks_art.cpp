@@ -58,4 +58,30 @@ void PaintCounterIcon(QImage& image, const QString& text) {
                      QColor(255, 236, 160), QColor(40, 20, 0));
 }
 
+void PaintShufflePlate(QImage& image) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QLinearGradient paper(box.topLeft(), box.bottomLeft());
+    paper.setColorAt(0, QColor(255, 250, 228));
+    paper.setColorAt(1, QColor(236, 222, 180));
+    painter.setPen(QPen(kBrass, 1.5));
+    painter.setBrush(paper);
+    painter.drawRoundedRect(box, box.height() / 3, box.height() / 3);
+    // Two arrows chasing each other at the right: seats going round.
+    const qreal radius = box.height() / 2 - 5;
+    const QPointF centre(box.right() - radius - 6, box.center().y());
+    const QRectF circle(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
+    painter.setPen(QPen(kDarkBrass, 2, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    for (const int start : {20, 200}) {
+        painter.drawArc(circle, start * 16, 140 * 16);
+        const qreal tip = (start + 140) * kPi / 180;
+        const QPointF end = centre + QPointF(std::cos(tip) * radius, -std::sin(tip) * radius);
+        const QPointF back(std::sin(tip) * 3, std::cos(tip) * 3);
+        painter.drawLine(end, end + back + QPointF(std::cos(tip) * 3, -std::sin(tip) * 3));
+        painter.drawLine(end, end + back - QPointF(std::cos(tip) * 3, -std::sin(tip) * 3));
+    }
+}
+
 } // namespace quillon::art

@@ -15,12 +15,19 @@ state="${XDG_STATE_HOME:-$HOME/.local/state}/quillon"
 mkdir -p "$state"
 
 port="${QUILLON_PORT:-5000}"
+pages="$(cd "$(dirname "${BASH_SOURCE[0]}")/../server/pages" && pwd)"
 # The lobby is only started once the server listens: a client facing a port nobody answers
 # would wait on its connecting line for nothing.
 start_server() {
     local log="$state/server.log"
+    # The server also serves the page of the table's corner panel; QUILLON_RANDOM_SEATS=1 has
+    # the table draw its seats anew between hands.
+    local options=(--pages "$pages" --corner-page corner.html)
+    if [[ "${QUILLON_RANDOM_SEATS:-0}" == 1 ]]; then
+        options+=(--random-seats)
+    fi
     "$bin/quillon-server" --listen 127.0.0.1 --port "$port" --accounts "$state/accounts" --props \
-        2>"$log" &
+        "${options[@]}" 2>"$log" &
     pids+=($!)
     for _ in $(seq 50); do
         if grep -q '^listening on' "$log"; then

@@ -1,6 +1,7 @@
 #include "engine/accounts.h"
 #include "engine/engine.h"
 #include "net/command_line.h"
+#include "net/page_server.h"
 #include "net/tcp_front.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <csignal>
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -30,8 +32,27 @@ int main(int argc, char* argv[]) {
     if (!options) {
         return 2;
     }
+    std::unique_ptr<PageServer> pages;
+    if (!options->pagesFolder.isEmpty()) {
+        pages = std::make_unique<PageServer>(QDir(options->pagesFolder));
+        if (!pages->listen(options->listen, options->pagePort)) {
+            std::cerr << "cannot serve pages on port " << options->pagePort << '\n';
+            return 1;
+        }
+        std::cerr << "pages on " << pages->addressOf({}).toStdString() << std::endl;
+    }
+    EngineOptions engineOptions = options->engine;
+    if (!options->cornerPage.isEmpty()) {
+        const auto corner = CornerPageAddress(options->cornerPage, pages.get());
+        if (!corner) {
+            std::cerr << "invalid --corner-page (a page of --pages or an http(s) address of at "
+                         "most 100 bytes)\n";
+            return 2;
+        }
+        engineOptions.cornerPage = *corner;
+    }
     AccountStore accounts(options->accountsPath.toStdString());
-    Engine engine(options->engine, accounts,
+    Engine engine(engineOptions, accounts,
                   [](const std::string& line) { std::cerr << line << std::endl; });
     TcpFront front(engine);
     if (!front.listen(options->listen, options->port)) {

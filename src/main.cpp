@@ -10,6 +10,7 @@
 #include "qt/qt_screen.h"
 #include "qt/qt_shell.h"
 #include "qt/qt_socket.h"
+#include "qt/qt_web_panel.h"
 #include "qt/scene_view.h"
 #include "table/window_state.h"
 
@@ -29,10 +30,15 @@ int main(int argc, char** argv) {
     quillon::QtScreen screen;
     quillon::QtShell shell;
     quillon::QtAudioOut audio;
-    quillon::Client client({loop, socket, lobby, dialogs, process, plugins, screen, shell, audio});
+    quillon::QtWebPanel webBrowser1;
+    quillon::QtWebPanel webBrowser2;
+    quillon::Client client({loop, socket, lobby, dialogs, process, plugins, screen, shell, audio,
+                            webBrowser1, webBrowser2});
 
     quillon::PictureStore pictures;
     quillon::SceneView view(client.scene, pictures);
+    view.setWebPanel(client.scene.mainForm.WebBrowser1.name(), webBrowser1);
+    view.setWebPanel(client.scene.mainForm.WebBrowser2.name(), webBrowser2);
     view.setMainCloseHandler([&client] { quillon::MainFormCloseRequest(client); });
     // The scene is drawn just before the loop goes idle, so a burst of changes paints once.
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,

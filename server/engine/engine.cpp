@@ -73,6 +73,7 @@ void Engine::receive(ConnId conn, const Packet& packet, Millis now) {
         }
         return;
     }
+    connection.seat = connection.table->seatOfConnection(conn).value_or(connection.seat);
     connection.table->onPacket(connection.seat, packet, now);
 }
 
@@ -85,7 +86,8 @@ void Engine::disconnect(ConnId conn, Millis now) {
     m_connections.erase(found);
     log("connection " + std::to_string(conn) + " closed");
     if (connection.table != nullptr) {
-        connection.table->onDrop(connection.seat, now);
+        connection.table->onDrop(connection.table->seatOfConnection(conn).value_or(connection.seat),
+                                 now);
     }
 }
 

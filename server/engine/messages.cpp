@@ -24,11 +24,11 @@ template <std::size_t N> std::array<CardCode, N> Cards(std::span<const CardCode>
 
 } // namespace
 
-Packet LoginReplyPacket(bool accepted, int turnSeconds) {
+Packet LoginReplyPacket(bool accepted, int turnSeconds, const std::string& cornerPage) {
     return wire::LoginReply{.result =
                                 accepted ? wire::LoginReply::kAccepted : wire::LoginReply::kRefused,
                             .turnSeconds = Byte(turnSeconds),
-                            .webAddress = {}}
+                            .webAddress = cornerPage}
         .encode();
 }
 
@@ -127,8 +127,21 @@ Packet SettlementPacket(const SettlementView& view) {
     return result.encode();
 }
 
-Packet WaitingStatusPacket() {
-    return wire::TableStatus{}.encode();
+Packet WaitingStatusPacket(bool randomSeats) {
+    return wire::TableStatus{.seats = 0,
+                             .mayChangeRoom =
+                                 randomSeats ? wire::TableStatus::kRandomSeating : std::uint8_t{0},
+                             .showAnimation = false,
+                             .status = wire::TableStatus::kWaitingForHand}
+        .encode();
+}
+
+Packet WaitingOverPacket() {
+    return wire::TableStatus{.seats = 0,
+                             .mayChangeRoom = 0,
+                             .showAnimation = false,
+                             .status = wire::TableStatus::kWaitingOver}
+        .encode();
 }
 
 Packet ServerNoticePacket(const std::string& utf8) {

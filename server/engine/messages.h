@@ -47,7 +47,7 @@ struct SettlementView {
     std::string text;
 };
 
-Packet LoginReplyPacket(bool accepted, int turnSeconds);
+Packet LoginReplyPacket(bool accepted, int turnSeconds, const std::string& cornerPage = {});
 Packet UserInfoPacket(std::uint8_t receiverFlag, const PlayerView& player);
 Packet PlayerReadyPacket(const std::string& name);
 Packet PlayerLeftPacket(const std::string& name);
@@ -58,7 +58,10 @@ Packet BankerPacket(std::uint8_t bankerFlag, std::span<const CardCode> bottom);
 Packet TrumpPacket(std::uint8_t bankerFlag, std::uint16_t trump);
 Packet PlayNoticePacket(const PlayStep& step);
 Packet SettlementPacket(const SettlementView& view);
-Packet WaitingStatusPacket();
+// Between hands; a random-seat table says that its seats are drawn anew.
+Packet WaitingStatusPacket(bool randomSeats);
+// The wait is over: a random-seat table has drawn its new seats.
+Packet WaitingOverPacket();
 Packet ServerNoticePacket(const std::string& utf8);
 Packet ReconnectReplyPacket(bool accepted);
 

@@ -1,6 +1,7 @@
 #include "engine/table.h"
 
 #include "engine/bot.h"
+#include "engine/random_seating.h"
 #include "wire/chat_coin_messages.h"
 #include "wire/client_actions.h"
 #include "wire/deal_messages.h"
@@ -25,6 +26,8 @@ constexpr int kTurnGraceSeconds = 10;
 // 3 s after it notices); its seat waits that long before a bot acts for it, so that the hand
 // has not moved past the player when they return.
 constexpr Millis kReturnGrace = 8000;
+// How long the players watch the seats change before the deal.
+constexpr Millis kSeatChangePause = 1500;
 // What a seat may miss while away is one hand's messages; far more means something is wrong.
 constexpr std::size_t kMostMissed = 512;
 
@@ -73,6 +76,13 @@ std::optional<int> Table::seatOfToken(const std::string& name, std::int32_t toke
             return seat;
         }
     }
+    return std::nullopt;
+}
+
+std::optional<int> Table::seatOfConnection(ConnId conn) const {
+    for (int seat = 0; seat < kSeats; ++seat)
+        if (m_seats[Index(seat)].kind == Seat::Kind::Human && m_seats[Index(seat)].conn == conn)
+            return seat;
     return std::nullopt;
 }
 
@@ -164,7 +174,8 @@ void Table::seatHuman(int seat, ConnId conn, const std::string& name, Millis now
         entry.losses = account->losses;
     }
     log(name + " sits at " + SeatLabel(seat));
-    sendTo(seat, LoginReplyPacket(true, m_context.options().turnSeconds));
+    sendTo(seat,
+           LoginReplyPacket(true, m_context.options().turnSeconds, m_context.options().cornerPage));
     sendUserInfos(seat);
     for (int other = 0; other < kSeats; ++other) {
         if (other != seat) {
@@ -337,11 +348,30 @@ void Table::tryStart(Millis now) {
     const bool full = !freeSeat().has_value();
     const bool allReady =
         std::all_of(m_seats.begin(), m_seats.end(), [](const Seat& s) { return s.ready; });
-    if (!handInProgress() && full && allReady &&
+    if (!handInProgress() && full && allReady && !m_changeSeatsAt &&
         (hasHuman() || m_context.options().playWithoutHumans)) {
-        deal(now);
+        if (std::exchange(m_seatChangeDue, false)) {
+            m_changeSeatsAt = now + (m_context.options().fast ? 0 : kSeatChangePause);
+        } else {
+            deal(now);
+        }
     }
     reschedule(now);
+}
+
+// Everybody moves to a new seat and learns the table anew, their own seat first.
+void Table::changeSeats() {
+    const std::array<int, kSeats> to = DrawNewSeats(m_context.rng());
+    std::array<Seat, kSeats> moved{};
+    for (int seat = 0; seat < kSeats; ++seat) {
+        moved[Index(to[Index(seat)])] = std::move(m_seats[Index(seat)]);
+    }
+    m_seats = std::move(moved);
+    log("seats drawn anew");
+    for (int seat = 0; seat < kSeats; ++seat) {
+        sendUserInfos(seat);
+    }
+    sendAll(WaitingOverPacket());
 }
 
 void Table::deal(Millis now) {
@@ -528,8 +558,9 @@ void Table::settle(Millis now) {
         m_seats.fill(Seat{});
         log("nobody left, the table is free again");
     }
+    m_seatChangeDue = m_context.options().randomSeats;
     for (int seat = 0; seat < kSeats; ++seat) {
-        sendTo(seat, WaitingStatusPacket());
+        sendTo(seat, WaitingStatusPacket(m_context.options().randomSeats));
         sendUserInfos(seat);
     }
     tryStart(now);
@@ -549,6 +580,10 @@ void Table::reschedule(Millis now) {
     m_dueAt.reset();
     switch (m_phase) {
     case Phase::Waiting:
+        if (m_changeSeatsAt) {
+            m_dueAt = m_changeSeatsAt;
+            return;
+        }
         if (freeSeat() && botCount() < m_context.options().maxBots &&
             (hasHuman() || m_context.options().playWithoutHumans)) {
             if (!m_fillAt) {
@@ -594,6 +629,12 @@ Millis Table::patienceFor(int seat) const {
 void Table::actAutomatically(Millis now) {
     switch (m_phase) {
     case Phase::Waiting:
+        if (m_changeSeatsAt) {
+            m_changeSeatsAt.reset();
+            changeSeats();
+            tryStart(now);
+            return;
+        }
         m_fillAt.reset();
         fillWithBots(now, m_context.options().maxBots - botCount());
         return;

@@ -48,6 +48,8 @@ public:
     // The seat of this account holding this token during a hand. The old connection may not
     // have been noticed as gone yet, so a seat still connected qualifies too.
     std::optional<int> seatOfToken(const std::string& name, std::int32_t token) const;
+    // The seat this connection plays at; a random-seat table moves people between hands.
+    std::optional<int> seatOfConnection(ConnId conn) const;
 
     void seatHuman(int seat, ConnId conn, const std::string& name, Millis now);
     // Seats at most `allowed` bots in the empty seats.
@@ -91,6 +93,7 @@ private:
     void play(CardCode card, Millis now);
     void settle(Millis now);
     void onPropCommand(int seat, const Packet& packet);
+    void changeSeats();
     void replaceByBot(int seat);
     void emptySeat(int seat);
     void sendTurn(int seat);
@@ -111,6 +114,10 @@ private:
     std::optional<Millis> m_dueAt;
     std::optional<Millis> m_fillAt;
     TableProps m_props{m_context};
+    // A random-seat table draws new seats once everybody is ready for the next hand, and deals
+    // after a moment in which the players see the seats change.
+    bool m_seatChangeDue = false;
+    std::optional<Millis> m_changeSeatsAt;
     ChatRelay m_chat;
 };
 

@@ -24,6 +24,10 @@ struct EngineOptions {
     bool playWithoutHumans = false;
     // The prop game: stocks, items and treasure chests (a prop plug-in on the clients plays it).
     bool props = false;
+    // Every table draws its seats anew between hands.
+    bool randomSeats = false;
+    // The page the tables name at login for the client's corner panel; empty names none.
+    std::string cornerPage;
 };
 
 // What a table needs from the engine around it.

@@ -36,6 +36,10 @@ std::optional<ServerOptions> ParseCommandLine(const QStringList& arguments) {
         {"accounts", "Account file.", "PATH", "accounts.txt"},
         {"idle-timeout", "Seconds of silence before a connection is dropped.", "S", "120"},
         {"props", "Play the prop game: items and treasure chests."},
+        {"random-seats", "Draw the seats anew between hands."},
+        {"pages", "Serve the pages of this folder over HTTP.", "DIR"},
+        {"page-port", "TCP port of the pages (0 picks a free one).", "N", "0"},
+        {"corner-page", "Page for the players' corner panel: a file of --pages or a URL.", "PAGE"},
     });
     if (!parser.parse(arguments)) {
         std::cerr << parser.errorText().toStdString() << '\n';
@@ -55,7 +59,8 @@ std::optional<ServerOptions> ParseCommandLine(const QStringList& arguments) {
     const auto delay = Number(parser, "bot-delay", 0, 600000);
     const auto bots = Number(parser, "bots", 0, 3);
     const auto idle = Number(parser, "idle-timeout", 1, 86400);
-    if (!port || !turn || !delay || !bots || !idle) {
+    const auto pagePort = Number(parser, "page-port", 0, 65535);
+    if (!port || !turn || !delay || !bots || !idle || !pagePort) {
         return std::nullopt;
     }
     options.port = static_cast<quint16>(*port);
@@ -66,6 +71,10 @@ std::optional<ServerOptions> ParseCommandLine(const QStringList& arguments) {
     options.engine.props = parser.isSet("props");
     options.engine.maxBots = static_cast<int>(*bots);
     options.engine.idleTimeout = *idle * 1000;
+    options.engine.randomSeats = parser.isSet("random-seats");
+    options.pagesFolder = parser.value("pages");
+    options.pagePort = static_cast<quint16>(*pagePort);
+    options.cornerPage = parser.value("corner-page");
     if (parser.isSet("seed")) {
         bool ok = false;
         options.engine.seed = parser.value("seed").toULongLong(&ok);

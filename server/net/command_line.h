@@ -14,6 +14,11 @@ struct ServerOptions {
     QHostAddress listen{QHostAddress::LocalHost};
     quint16 port = 5000;
     QString accountsPath;
+    // The folder of pages the server serves itself, and on which port; empty serves none.
+    QString pagesFolder;
+    quint16 pagePort = 0;
+    // The corner page: a page of that folder or a whole http(s) address.
+    QString cornerPage;
     EngineOptions engine;
 };
 

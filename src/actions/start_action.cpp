@@ -1,6 +1,7 @@
 #include "actions/start_action.h"
 
 #include "actions/action_buttons.h"
+#include "actions/random_seat_change.h"
 #include "app/client.h"
 #include "app/leave_table.h"
 #include "lobby/lobby.h"
@@ -66,6 +67,7 @@ void StartAction(Client& client) {
                      .encode();
     }
     QueuePacket(client, packet);
+    RunPendingSeatChange(client);
 }
 
 } // namespace quillon

@@ -27,6 +27,7 @@
 #include "table/seat_panels.h"
 #include "table/shuffle_wait.h"
 #include "table/title_bar.h"
+#include "table/web_panels.h"
 
 namespace quillon {
 namespace {
@@ -60,6 +61,7 @@ Client::Client(Services platform) : services(platform) {
         .connected = {},
         .peerClosed = [this] { OnSocketPeerClosed(); },
     });
+    ConnectWebPanels(*this);
     scene.mainForm.setCaption(kApplicationTitle);
     scene.mainForm.setFocusTo("Chat");
     RegisterTitleBarInput(input);
@@ -80,6 +82,7 @@ Client::Client(Services platform) : services(platform) {
 
 Client::~Client() {
     services.socket.setEvents({});
+    DisconnectWebPanels(*this);
     services.lobby.setCodeHandler({});
 }
 

@@ -2,6 +2,7 @@
 
 #include "actions/action_buttons.h"
 #include "actions/play_state.h"
+#include "actions/random_seat_change.h"
 #include "app/input_router.h"
 #include "app/launch_parameters.h"
 #include "audio/sound.h"
@@ -22,6 +23,7 @@
 #include "table/picture_tables.h"
 #include "table/seat_records.h"
 #include "table/shuffle_wait.h"
+#include "table/web_panels.h"
 
 #include <array>
 #include <cstdint>
@@ -97,6 +99,8 @@ public:
     SeatingState seating;
     AwayState away;
     ShuffleWait shuffle;
+    RandomSeating randomSeating;
+    WebPanels web;
     PropPlugin props;
     PlayState play;
     SettlementState settlement;

@@ -1,6 +1,7 @@
 #include "net/continue_clock.h"
 
 #include "actions/action_buttons.h"
+#include "actions/random_seat_change.h"
 #include "app/client.h"
 #include "net/send_queue.h"
 #include "table/clock_digits.h"
@@ -31,6 +32,7 @@ void ContinueClockTick(Client& client) {
     QueuePacket(client,
                 wire::ReadyOrLeave{.seat = client.ownSeat(), .choice = wire::ReadyOrLeave::kReady}
                     .encode());
+    RunPendingSeatChange(client);
     client.net.duties.ContinueClock.disable();
 }
 

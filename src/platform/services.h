@@ -11,6 +11,7 @@ class Process;
 class Screen;
 class Shell;
 class Socket;
+class WebPanel;
 
 // The operating system as the core sees it; the program and the tests wire these up.
 struct Services {
@@ -23,6 +24,9 @@ struct Services {
     Screen& screen;
     Shell& shell;
     AudioOut& audio;
+    // The corner page and the page under the seat-change picture.
+    WebPanel& webBrowser1;
+    WebPanel& webBrowser2;
 };
 
 } // namespace quillon

@@ -1,5 +1,6 @@
 #include "wire/entry_messages.h"
 #include "actions/action_buttons.h"
+#include "actions/random_seat_change.h"
 #include "app/client.h"
 #include "lobby/lobby.h"
 #include "platform/dialogs.h"
@@ -13,6 +14,7 @@
 #include "table/seat_panels.h"
 #include "table/shuffle_wait.h"
 #include "table/table_reset.h"
+#include "table/web_panels.h"
 #include "table/window_state.h"
 
 #include <algorithm>
@@ -177,6 +179,8 @@ void OnLoginReply(Client& client, const Packet& packet) {
     client.seating.PlayedSinceLogin = false;
     client.seating.NextHandWaitArmed = true;
     client.net.LoginPending = false;
+    // A new stay may be at a table that keeps its seats; its status will say otherwise.
+    client.randomSeating = RandomSeating{};
 
     if (reply.result == LoginReply::kAccepted) {
         client.net.TableLive = true;
@@ -189,10 +193,7 @@ void OnLoginReply(Client& client, const Packet& packet) {
         client.net.g_bCanRecon = true;
         client.seating.TimedOutTurnTime =
             client.away.away ? kAwayTimedOutTurnTime : TimedOutTurnTimeFor(reply.turnSeconds);
-        if (!reply.webAddress.empty()) {
-            client.scene.mainForm.WebBrowser1.setCaption(reply.webAddress);
-            client.scene.mainForm.WebBrowser1.setVisible(true);
-        }
+        NavigateCornerPanel(client, reply.webAddress);
         return;
     }
     NotifyLobby(client, kLobbyStartTable);
@@ -209,6 +210,7 @@ void OnLoginReply(Client& client, const Packet& packet) {
 void OnUserInfo(Client& client, const Packet& packet) {
     const wire::UserInfo info = wire::UserInfo::decode(packet);
     StopShuffleWait(client);
+    EndSeatChange(client);
     MainForm& form = client.scene.mainForm;
     form.WebBrowser2.setVisible(false);
     client.seating.LeaveAfterHand = false;

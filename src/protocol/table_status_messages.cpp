@@ -1,4 +1,5 @@
 #include "wire/table_status_messages.h"
+#include "actions/random_seat_change.h"
 #include "app/client.h"
 #include "app/leave_table.h"
 #include "lobby/lobby.h"
@@ -10,6 +11,7 @@
 #include "protocol/sysmsg.h"
 #include "table/seat_panels.h"
 #include "table/shuffle_wait.h"
+#include "table/web_panels.h"
 
 namespace quillon {
 namespace {
@@ -119,7 +121,11 @@ void OnTableStatus(Client& client, const Packet& packet) {
     if (table.status == TableStatus::kWaitingForHand) {
         if (client.seating.NextHandWaitArmed && !client.OldFormatLine) {
             client.seating.NextHandWaitArmed = false;
+            if (table.mayChangeRoom == TableStatus::kRandomSeating)
+                ArmSeatChange(client);
             ShowShuffleWait(client, table.showAnimation);
+            if (table.showAnimation)
+                ShowSeatChangePanel(client);
         }
     } else if (table.status < TableStatus::kLackOfCoins) {
         client.scene.mainForm.WebBrowser2.setVisible(false);

@@ -4,6 +4,8 @@
 
 #include "qt/list_box_widget.h"
 #include "qt/picture_store.h"
+#include "qt/qt_web_panel.h"
+#include "qt/web_panel_view.h"
 #include "scene/form.h"
 #include "table/picture_catalog.h"
 
@@ -131,6 +133,8 @@ void FormWindow::syncWithForm() {
             syncTextLine(control);
         else if (control.kind() == ControlKind::ListBox)
             m_lists.value(&control)->syncWithControl(controlRect(control));
+        else if (control.kind() == ControlKind::WebPanel)
+            syncWebPanel(control);
     syncWindowState();
     syncShape();
     syncFocus();
@@ -138,6 +142,28 @@ void FormWindow::syncWithForm() {
         update();
     else if (!changed.isEmpty())
         update(changed);
+}
+
+void FormWindow::setWebPanel(const std::string& controlName, QtWebPanel& panel) {
+    m_webPanels.insert(QString::fromStdString(controlName), &panel);
+}
+
+void FormWindow::syncWebPanel(const Control& control) {
+    WebPanelView* view = m_webViews.value(&control);
+    if (!view) {
+        QtWebPanel* panel = m_webPanels.value(QString::fromStdString(control.name()));
+        if (!panel || !control.visible())
+            return;
+        view = new WebPanelView(panel->document(), this);
+        view->setObjectName(QString::fromStdString(control.name()));
+        m_webViews.insert(&control, view);
+    }
+    view->setGeometry(controlRect(control));
+    view->setVisible(control.visible());
+    // A real widget stands above everything the window paints; of two panels the one last
+    // brought to front wins.
+    if (control.visible())
+        view->raise();
 }
 
 void FormWindow::syncWindowState() {
@@ -351,8 +377,7 @@ void FormWindow::paintControl(QPainter& painter, const Control& control) {
         painter.restore();
         return;
     }
-    // Text lines and list boxes are real widgets; web panels get their own widget in a later
-    // change.
+    // Text lines, list boxes and web panels are real widgets.
     case ControlKind::TextLine:
     case ControlKind::ListBox:
     case ControlKind::WebPanel:

@@ -17,6 +17,8 @@ class Control;
 class Form;
 class ListBoxWidget;
 class PictureStore;
+class QtWebPanel;
+class WebPanelView;
 
 // The top-level window of one form: draws the form's controls and hosts the real widgets
 // (the text line) that stand for some of them.
@@ -33,6 +35,8 @@ public:
     // Called instead of closing when the user asks to close the window; the form's owner
     // decides whether it goes.
     void setCloseRequestHandler(std::function<void()> handler);
+    // The panel whose page the web panel control of this name shows.
+    void setWebPanel(const std::string& controlName, QtWebPanel& panel);
     // Where a control of the form is placed, in the window's pixels.
     QRect controlRect(const Control& control) const;
     // Where it draws: a picture in its own size or a label sized by its text may reach out of
@@ -77,6 +81,7 @@ private:
     void syncTextLine(const Control& control);
     void addWidgets();
     void addListBox(const Control& control);
+    void syncWebPanel(const Control& control);
     void syncWindowFlags();
     void syncWindowState();
     void syncShape();
@@ -98,6 +103,9 @@ private:
     QHash<const Control*, TextLine> m_textLines;
     bool m_widgetsAdded = false;
     QHash<const Control*, ListBoxWidget*> m_lists;
+    // Pages are laid out only once their panel first shows.
+    QHash<QString, QtWebPanel*> m_webPanels;
+    QHash<const Control*, WebPanelView*> m_webViews;
     PaintTracker m_painted;
 
     // The control the left button went down on, and where the pointer was last seen.

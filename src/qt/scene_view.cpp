@@ -42,6 +42,11 @@ void SceneView::setMainCloseHandler(std::function<void()> handler) {
         m_mainWindow->setCloseRequestHandler(std::move(handler));
 }
 
+void SceneView::setWebPanel(const std::string& controlName, QtWebPanel& panel) {
+    if (m_mainWindow)
+        m_mainWindow->setWebPanel(controlName, panel);
+}
+
 FormWindow* SceneView::window(const std::string& formName) const {
     const QString name = QString::fromStdString(formName);
     for (const auto& window : m_windows)

@@ -14,6 +14,7 @@ namespace quillon {
 
 class FormWindow;
 class PictureStore;
+class QtWebPanel;
 class Scene;
 
 // Shows every form of a scene as a top-level window. It never polls: whoever runs the event
@@ -28,6 +29,8 @@ public:
     void sync();
     // What to do when the user closes the main window.
     void setMainCloseHandler(std::function<void()> handler);
+    // The panel whose page the main window's web panel control of this name shows.
+    void setWebPanel(const std::string& controlName, QtWebPanel& panel);
     // The window of the form with this name, or null.
     FormWindow* window(const std::string& formName) const;
 

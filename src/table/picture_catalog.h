@@ -36,6 +36,8 @@ enum FormPicture : int {
     // The icons before the bid and taken-points numbers.
     kBidCounterIcon = 1016,
     kPointsCounterIcon = 1017,
+    // The plate under the seat-change label.
+    kShufflePlate = 1018,
     // The speech bubbles of positions 0..3, empty so any phrase can go on them.
     kSpeakBoxFirst = 1040,
     kSpeakBoxLast = 1043,

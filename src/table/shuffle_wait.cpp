@@ -2,6 +2,8 @@
 
 #include "app/client.h"
 #include "table/layout_scale.h"
+#include "table/picture_catalog.h"
+#include "table/picture_loader.h"
 
 namespace quillon {
 namespace {
@@ -14,6 +16,8 @@ constexpr int kDigitsTop = 5;
 constexpr int kPictureGap = 6;
 constexpr int kPictureDrop = 2;
 constexpr int kLabelDrop = 6;
+constexpr int kPlateWidth = 170;
+constexpr int kPlateHeight = 26;
 
 } // namespace
 
@@ -33,11 +37,16 @@ void ShowShuffleWait(Client& client, bool animate) {
                        ScaleY(client, kClockTop));
     form.Number.move(form.Time_Img.left() + ScaleX(client, kDigitsLeft),
                      form.Time_Img.top() + ScaleY(client, kDigitsTop));
+    LoadPictureResource(kShufflePlate, kGifResource, form.ImgShuffle);
+    form.ImgShuffle.setSize(ScaleX(client, kPlateWidth), ScaleY(client, kPlateHeight));
+    form.ImgShuffle.setStretch(true);
     form.ImgShuffle.move(form.Time_Img.left() + form.Time_Img.width() +
                              static_cast<int>(kPictureGap * sy),
                          form.Number.top() + static_cast<int>(kPictureDrop * sy));
-    form.LblShuffle.move(form.ImgShuffle.left(),
-                         form.ImgShuffle.top() + static_cast<int>(kLabelDrop * sy));
+    // The label is written on the plate, over the rest of its height.
+    const int labelDrop = static_cast<int>(kLabelDrop * sy);
+    form.LblShuffle.setGeometry(form.ImgShuffle.left(), form.ImgShuffle.top() + labelDrop,
+                                form.ImgShuffle.width(), form.ImgShuffle.height() - labelDrop);
     form.WebBrowser2.setGeometry(form.ImgShuffle.left(),
                                  form.ImgShuffle.top() + form.ImgShuffle.height(),
                                  form.ImgShuffle.width(), 2 * form.ImgShuffle.height());

@@ -10,8 +10,11 @@ namespace quillon::wire {
 // Type 16, the table between hands.
 struct TableStatus {
     static constexpr std::uint8_t kWaitingForHand = 0;
+    static constexpr std::uint8_t kWaitingOver = 1;
     // This status and above: the players of `seats` lack coins.
     static constexpr std::uint8_t kLackOfCoins = 3;
+    // While waiting: the table draws its seats at random between hands.
+    static constexpr std::uint8_t kRandomSeating = 1;
 
     // The seats lacking coins, one bit each.
     std::uint8_t seats = 0;

@@ -27,6 +27,8 @@ struct Player {
     test::FakeScreen screen;
     test::RecordingShell shell;
     test::RecordingAudio audio;
+    test::FakeWebPanel webBrowser1;
+    test::FakeWebPanel webBrowser2;
     std::unique_ptr<Client> client;
     std::unique_ptr<SceneView> view;
     std::vector<std::uint8_t> received;
@@ -68,9 +70,9 @@ protected:
             Player& p = players[i];
             p.process.line = std::string(kAccounts[i]) + "$secret$127.0.0.1$" +
                              std::to_string(port) + "$Room 1$0$$0$$$0$$$0$0$";
-            p.client =
-                std::make_unique<Client>(Services{loop, p.socket, p.lobby, p.dialogs, p.process,
-                                                  p.plugins, p.screen, p.shell, p.audio});
+            p.client = std::make_unique<Client>(Services{loop, p.socket, p.lobby, p.dialogs,
+                                                         p.process, p.plugins, p.screen, p.shell,
+                                                         p.audio, p.webBrowser1, p.webBrowser2});
             Client* c = p.client.get();
             p.socket.setEvents({
                 .dataArrived =

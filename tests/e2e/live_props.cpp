@@ -21,7 +21,8 @@ protected:
         process.line = "tester$secret$127.0.0.1$" + std::to_string(port) + "$Room 1$0$$0$$$0$$$" +
                        (props ? "1" : "0") + "$0$";
         client = std::make_unique<Client>(Services{loop, socket, lobby, dialogs, process,
-                                                   realPlugins, screen, shell, *audioDevice});
+                                                   realPlugins, screen, shell, *audioDevice,
+                                                   *cornerPanel, *seatChangePanel});
         client->MainFormLoad();
         Client& c = *client;
         EXPECT_TRUE(runUntil([&] { return c.net.TableLive && c.ownSeat() != 0; }))

@@ -57,8 +57,9 @@ protected:
     // A client started with the whole fifteen-field launch line.
     Client& startClientWithLine(const std::string& line) {
         process.line = line;
-        client = std::make_unique<Client>(
-            Services{loop, socket, lobby, dialogs, process, plugins, screen, shell, *audioDevice});
+        client = std::make_unique<Client>(Services{loop, socket, lobby, dialogs, process, plugins,
+                                                   screen, shell, *audioDevice, *cornerPanel,
+                                                   *seatChangePanel});
         client->MainFormLoad();
         return *client;
     }
@@ -109,6 +110,11 @@ protected:
     test::RecordingAudio audio;
     // A test may give the client a real sound device instead.
     AudioOut* audioDevice = &audio;
+    test::FakeWebPanel webBrowser1;
+    test::FakeWebPanel webBrowser2;
+    // The panels the client is given; a test may hand it real ones before it starts.
+    WebPanel* cornerPanel = &webBrowser1;
+    WebPanel* seatChangePanel = &webBrowser2;
     std::unique_ptr<Client> client;
 };
 

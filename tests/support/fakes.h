@@ -7,6 +7,7 @@
 #include "platform/screen.h"
 #include "platform/shell.h"
 #include "platform/socket.h"
+#include "platform/web_panel.h"
 #include "wire/packet.h"
 
 #include <map>
@@ -111,6 +112,26 @@ class RecordingShell : public Shell {
 public:
     void openUrl(const std::string& url) override { opened.push_back(url); }
     std::vector<std::string> opened;
+};
+
+// A web panel whose pages the test finishes or fails.
+class FakeWebPanel : public WebPanel {
+public:
+    void setEvents(Events events) override { m_events = std::move(events); }
+    void navigate(const std::string& url) override { navigations.push_back(url); }
+
+    void finishLoading() {
+        if (m_events.documentComplete)
+            m_events.documentComplete();
+    }
+    void failLoading() {
+        if (m_events.navigateError)
+            m_events.navigateError();
+    }
+    std::vector<std::string> navigations;
+
+private:
+    Events m_events;
 };
 
 } // namespace quillon::test

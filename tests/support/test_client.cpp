@@ -4,8 +4,8 @@ namespace quillon::test {
 
 TestClient::TestClient(std::string commandLine) {
     process.line = std::move(commandLine);
-    client = std::make_unique<Client>(
-        Services{loop, socket, lobby, dialogs, process, plugins, screen, shell, audio});
+    client = std::make_unique<Client>(Services{loop, socket, lobby, dialogs, process, plugins,
+                                               screen, shell, audio, webBrowser1, webBrowser2});
 }
 
 void TestClient::start() {

@@ -22,6 +22,8 @@ struct TestClient {
     FakeScreen screen;
     RecordingShell shell;
     RecordingAudio audio;
+    FakeWebPanel webBrowser1;
+    FakeWebPanel webBrowser2;
     std::unique_ptr<Client> client;
 
     explicit TestClient(std::string commandLine = kCommandLine);
