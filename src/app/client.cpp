@@ -45,6 +45,8 @@ Client::Client(Services platform) : services(platform) {
     Timerformer = loop.createTimer(kDisplayTimeMs, [this] { TimerformerTick(*this); });
     TimerConnectDeadline =
         loop.createTimer(kConnectDeadlineMs, [this] { ConnectDeadlineTick(*this); });
+    TimerProxyStage =
+        loop.createTimer(kProxyStageDeadlineMs, [this] { ProxyStageDeadlineTick(*this); });
     services.socket.setEvents({
         .dataArrived = [this](std::span<const std::uint8_t> bytes) { OnSocketData(bytes); },
         .connected = {},
@@ -78,7 +80,7 @@ void Client::Terminate() {
         return;
     m_terminated = true;
     for (Timer* timer : {TimerBong.get(), TimerKeepAlive.get(), TimerReconnect.get(),
-                         TimerCount.get(), Timerformer.get()})
+                         TimerCount.get(), Timerformer.get(), TimerProxyStage.get()})
         timer->setEnabled(false);
     services.process.terminate();
 }
@@ -94,6 +96,7 @@ void Client::OnSocketData(std::span<const std::uint8_t> bytes) {
 
 void Client::OnSocketPeerClosed() {
     services.socket.close();
+    ProxyPeerClosed(*this);
 }
 
 void Client::OnLobbyCode(std::uint32_t code) {

@@ -115,6 +115,8 @@ public:
     std::unique_ptr<Timer> Timerformer;
     // Gives up on a direct connection that does not come up.
     std::unique_ptr<Timer> TimerConnectDeadline;
+    // Gives up on a proxy that does not answer the request of its stage.
+    std::unique_ptr<Timer> TimerProxyStage;
 
     bool terminated() const { return m_terminated; }
     // Ends the process; in tests it only marks the client, so callers return right after.

@@ -117,11 +117,33 @@ void SendStage(Client& client, ProxyStage stage) {
     }
     client.services.socket.write(request);
     proxy.stage = static_cast<ProxyStage>(static_cast<std::uint8_t>(stage) + 1);
+    client.TimerProxyStage->setEnabled(true);
+}
+
+// What the player is told when the stage waiting for this reply fails.
+const char* StageFailure(ProxyStage stage) {
+    switch (stage) {
+    case ProxyStage::GreetingSent:
+        return kProxyRequestFailed;
+    case ProxyStage::CredentialsSent:
+        return kProxyAuthFailed;
+    default:
+        return kProxyConnectFailed;
+    }
+}
+
+bool AwaitingProxyReply(const Client& client) {
+    const ProxyStage stage = client.proxy.stage;
+    return !client.net.GameDataMode &&
+           (stage == ProxyStage::GreetingSent || stage == ProxyStage::CredentialsSent ||
+            stage == ProxyStage::ConnectSent);
 }
 
 // While the client reconnects by itself the give-up notice is the one report: a message box
 // per failed attempt would stack up one on another during a single outage.
 void FailHandshake(Client& client, const char* message) {
+    client.proxy.stage = ProxyStage::Idle;
+    client.TimerProxyStage->setEnabled(false);
     if (!client.scene.frmReconnect.loaded())
         client.services.dialogs.messageBox(message, client.applicationTitle());
     client.services.socket.close();
@@ -129,6 +151,7 @@ void FailHandshake(Client& client, const char* message) {
 
 void HandshakeSucceeded(Client& client, std::span<const std::uint8_t> gameBytes) {
     client.proxy.stage = ProxyStage::Idle;
+    client.TimerProxyStage->setEnabled(false);
     client.net.GameDataMode = true;
     NotifyLobby(client, kLobbyConnected);
     Control& status = client.scene.mainForm.Sysmsg[0];
@@ -201,7 +224,6 @@ void TakeProxyReply(Client& client, std::span<const std::uint8_t> bytes) {
         break;
     case ProxyStage::ConnectSent: {
         if (b0 != kSocksVersion || b1 != kSucceeded) {
-            proxy.stage = ProxyStage::Idle;
             FailHandshake(client, kProxyConnectFailed);
             break;
         }
@@ -218,6 +240,17 @@ void TakeProxyReply(Client& client, std::span<const std::uint8_t> bytes) {
     default:
         break;
     }
+}
+
+void ProxyStageDeadlineTick(Client& client) {
+    client.TimerProxyStage->setEnabled(false);
+    if (AwaitingProxyReply(client))
+        FailHandshake(client, StageFailure(client.proxy.stage));
+}
+
+void ProxyPeerClosed(Client& client) {
+    if (AwaitingProxyReply(client))
+        FailHandshake(client, StageFailure(client.proxy.stage));
 }
 
 void StartNextStay(Client& client) {
