@@ -1,5 +1,4 @@
 #include "app/client.h"
-#include "app/connect_deadline.h"
 
 #include "actions/bidding.h"
 #include "actions/boss_key.h"
@@ -9,6 +8,7 @@
 #include "actions/trump_choice.h"
 #include "app/exit_dialog.h"
 #include "lobby/lobby.h"
+#include "net/connect_attempts.h"
 #include "net/connection.h"
 #include "net/keep_alive.h"
 #include "net/pump.h"
@@ -44,7 +44,10 @@ Client::Client(Services platform) : services(platform) {
     TimerCount = loop.createTimer(kReconnectAttemptMs, [this] { TimerCountTick(*this); });
     Timerformer = loop.createTimer(kDisplayTimeMs, [this] { TimerformerTick(*this); });
     TimerConnectDeadline =
-        loop.createTimer(kConnectDeadlineMs, [this] { ConnectDeadlineTick(*this); });
+        loop.createTimer(kConnectAttemptMs, [this] { ConnectDeadlineTick(*this); });
+    TimerConnectRetry = loop.createTimer(kLongestBackOffMs, [this] { ConnectRetryTick(*this); });
+    TimerLoginReply =
+        loop.createTimer(kLoginReplyDeadlineMs, [this] { LoginReplyDeadlineTick(*this); });
     TimerProxyStage =
         loop.createTimer(kProxyStageDeadlineMs, [this] { ProxyStageDeadlineTick(*this); });
     services.socket.setEvents({
@@ -79,8 +82,10 @@ void Client::Terminate() {
     if (m_terminated)
         return;
     m_terminated = true;
-    for (Timer* timer : {TimerBong.get(), TimerKeepAlive.get(), TimerReconnect.get(),
-                         TimerCount.get(), Timerformer.get(), TimerProxyStage.get()})
+    for (Timer* timer :
+         {TimerBong.get(), TimerKeepAlive.get(), TimerReconnect.get(), TimerCount.get(),
+          Timerformer.get(), TimerProxyStage.get(), TimerConnectDeadline.get(),
+          TimerConnectRetry.get(), TimerLoginReply.get()})
         timer->setEnabled(false);
     services.process.terminate();
 }

@@ -113,8 +113,11 @@ public:
     std::unique_ptr<Timer> TimerCount;
     // Hides the previous trick and the bottom cards a while after they were shown.
     std::unique_ptr<Timer> Timerformer;
-    // Gives up on a direct connection that does not come up.
+    // A direct connection that does not come up, the wait before the next attempt, and a
+    // login the server does not answer.
     std::unique_ptr<Timer> TimerConnectDeadline;
+    std::unique_ptr<Timer> TimerConnectRetry;
+    std::unique_ptr<Timer> TimerLoginReply;
     // Gives up on a proxy that does not answer the request of its stage.
     std::unique_ptr<Timer> TimerProxyStage;
 

@@ -3,6 +3,7 @@
 #include "actions/action_buttons.h"
 #include "app/client.h"
 #include "lobby/lobby.h"
+#include "net/connect_attempts.h"
 #include "net/pump.h"
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
@@ -158,6 +159,7 @@ void HandshakeSucceeded(Client& client, std::span<const std::uint8_t> gameBytes)
     status.clearItems();
     status.addItem(kProxyConnected);
     client.services.socket.write(client.LoginBuffer);
+    ArmLoginReplyDeadline(client);
     StartPump(client);
     if (!gameBytes.empty())
         TakeReceivedBytes(client, gameBytes);
@@ -169,7 +171,7 @@ void StartDirectConnection(Client& client) {
     client.services.socket.connect(client.launch.ServerHost, client.launch.ServerPort);
     client.TimerConnectDeadline->setEnabled(true);
     StartPump(client);
-    client.net.duties.Login.enable();
+    EnableLoginDuty(client);
 }
 
 void ConnectToSock5Server(Client& client) {
@@ -258,6 +260,8 @@ void StartNextStay(Client& client) {
     if (const auto login = BuildLoginBuffer(client.launch).packet)
         client.LoginBuffer = *login;
     client.net.GameDataMode = true;
+    StopConnectAttempts(client);
+    client.net.attempts = ConnectAttempts{};
     if (client.launch.ProxyType == kProxyDirect) {
         client.net.resetRings();
         if (!client.services.socket.isClosed())

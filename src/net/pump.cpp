@@ -5,6 +5,7 @@
 #include "actions/turn_clock.h"
 #include "app/client.h"
 #include "lobby/lobby.h"
+#include "net/connect_attempts.h"
 #include "net/continue_clock.h"
 #include "net/keep_alive.h"
 #include "platform/socket.h"
@@ -79,12 +80,20 @@ void ReceiveDuty(Client& client) {
 }
 
 void LoginDuty(Client& client) {
-    NotifyLobby(client, kLobbyStartTable);
-    if (!client.services.socket.isConnected())
+    // Once per attempt: a lobby told five times a second learns nothing more.
+    if (!client.net.attempts.lobbyTold) {
+        NotifyLobby(client, kLobbyStartTable);
+        client.net.attempts.lobbyTold = true;
+    }
+    if (!client.services.socket.isConnected()) {
+        if (client.services.socket.isClosed() && OwnsConnectAttempts(client))
+            ConnectAttemptFailed(client);
         return;
+    }
     client.net.LoginPending = true;
     NotifyLobby(client, kLobbyConnected);
     client.services.socket.write(client.LoginBuffer);
+    ArmLoginReplyDeadline(client);
     client.net.duties.Disconnect_Flag.enable();
     client.net.duties.Login.disable();
     if (client.props.loaded())
