@@ -11,6 +11,7 @@
 
 #include <charconv>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quillon {
@@ -255,6 +256,24 @@ void ProxyPeerClosed(Client& client) {
         FailHandshake(client, StageFailure(client.proxy.stage));
 }
 
+void RequestNextStay(Client& client) {
+    if (client.net.droppingTable)
+        client.net.nextStayPending = true;
+    else
+        StartNextStay(client);
+}
+
+void BeginTableDrop(Client& client) {
+    client.net.droppingTable = true;
+}
+
+void EndTableDrop(Client& client) {
+    client.net.droppingTable = false;
+    if (!std::exchange(client.net.nextStayPending, false) || client.terminated())
+        return;
+    StartNextStay(client);
+}
+
 void StartNextStay(Client& client) {
     // A reconnection rewrote the login as its request; a new stay logs in afresh.
     if (const auto login = BuildLoginBuffer(client.launch).packet)
@@ -271,6 +290,8 @@ void StartNextStay(Client& client) {
         client.net.duties.Login.disable();
         ConnectToSock5Server(client);
     }
+    // The notice of the stay that ended would, on OK, leave this one.
+    client.scene.frmOtherExit.setLoaded(false);
     MainForm& form = client.scene.mainForm;
     form.AnNiu[kStartButton].setEnabled(true);
     SetActionButtonPicture(client, kStartButton, kStartButtonReadyPicture);

@@ -40,5 +40,11 @@ void ProxyStageDeadlineTick(Client& client);
 void ProxyPeerClosed(Client& client);
 // The lobby starts the next stay at a table with the same launch parameters.
 void StartNextStay(Client& client);
+// Lobby code 22: the next stay starts now, or once a table being dropped is gone. The drop
+// closes the socket and empties the rings after its waits, and would cut a connection opened
+// during them.
+void RequestNextStay(Client& client);
+void BeginTableDrop(Client& client);
+void EndTableDrop(Client& client);
 
 } // namespace quillon

@@ -55,6 +55,9 @@ struct NetState {
     std::int32_t silenceCount = 0;
     ReconnectState reconnect;
     ConnectAttempts attempts;
+    // A lost table is being dropped; a next stay the lobby asks for meanwhile waits for it.
+    bool droppingTable = false;
+    bool nextStayPending = false;
 
     void resetRings() {
         SendRing.reset();
