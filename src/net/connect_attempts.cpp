@@ -13,14 +13,13 @@ namespace quillon {
 namespace {
 
 constexpr int kFirstBackOffMs = 1000;
-constexpr const char* kRetryingText = "连接服务器失败，正在重试...";
 
 int BackOffMs(int failed) {
     const int doublings = std::min(failed - 1, 3);
     return std::min(kFirstBackOffMs << doublings, kLongestBackOffMs);
 }
 
-void Fail(Client& client, const char* message, bool tellAtOnce) {
+void Fail(Client& client, const char* message, const char* status, bool tellAtOnce) {
     client.TimerConnectDeadline->setEnabled(false);
     client.TimerLoginReply->setEnabled(false);
     client.net.duties.Login.disable();
@@ -33,7 +32,7 @@ void Fail(Client& client, const char* message, bool tellAtOnce) {
     client.TimerConnectRetry->setInterval(BackOffMs(attempts.failed));
     client.TimerConnectRetry->setEnabled(true);
     ClearSysmsg(client, 0);
-    AddSysmsg(client, 0, attempts.messageShown ? kRetryingText : message);
+    AddSysmsg(client, 0, status);
     if (attempts.messageShown || (!tellAtOnce && attempts.failed < kAttemptsBeforeMessage))
         return;
     attempts.messageShown = true;
@@ -49,17 +48,18 @@ void EnableLoginDuty(Client& client) {
 
 bool OwnsConnectAttempts(const Client& client) {
     const NetState& net = client.net;
-    return !client.terminated() && !net.TableLive && !net.g_bCanRecon &&
-           !client.scene.frmReconnect.loaded();
+    return !client.terminated() && !net.g_bCanRecon && !client.scene.frmReconnect.loaded();
 }
 
 void ConnectAttemptFailed(Client& client) {
-    Fail(client, kConnectFailedText, false);
+    Fail(client, kConnectFailedText, kConnectFailedStatus, false);
 }
 
 void ArmLoginReplyDeadline(Client& client) {
     client.TimerConnectDeadline->setEnabled(false);
-    client.TimerLoginReply->setEnabled(true);
+    // A reconnect request is answered by its own reply, which the reconnection waits for.
+    if (OwnsConnectAttempts(client))
+        client.TimerLoginReply->setEnabled(true);
 }
 
 void StopConnectAttempts(Client& client) {
@@ -88,7 +88,7 @@ void ConnectRetryTick(Client& client) {
 void LoginReplyDeadlineTick(Client& client) {
     client.TimerLoginReply->setEnabled(false);
     if (OwnsConnectAttempts(client) && client.net.LoginPending)
-        Fail(client, kLoginUnansweredText, true);
+        Fail(client, kLoginUnansweredText, kLoginUnansweredStatus, true);
 }
 
 } // namespace quillon

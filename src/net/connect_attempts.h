@@ -13,9 +13,12 @@ constexpr int kAttemptsBeforeMessage = 3;
 // The wait before a retry doubles from one second up to this.
 constexpr int kLongestBackOffMs = 8000;
 
+// The message box once, and the shorter line the status list keeps showing.
 constexpr const char* kConnectFailedText =
     "连接服务器失败，请确认游戏服务器已启动。客户端会继续自动重试。";
+constexpr const char* kConnectFailedStatus = "连接服务器失败，正在重试...";
 constexpr const char* kLoginUnansweredText = "服务器没有回应登录。客户端会继续自动重试。";
+constexpr const char* kLoginUnansweredStatus = "服务器未回应登录，正在重试...";
 
 // How the connection attempts of one stay at a table went.
 struct ConnectAttempts {

@@ -108,10 +108,10 @@ std::string_view Unquote(std::string_view value) {
     return value;
 }
 
-// Applies one write to the file's lines; false when it changes nothing.
-bool SetValue(std::vector<std::string>& lines, std::string_view section, std::string_view key,
-              std::optional<std::string_view> value) {
-    auto span = FindSection(lines, section);
+// Applies one write to the section at `span` (found, or npos to be added); false when it
+// changes nothing. The span follows the lines it inserts or removes.
+bool SetValue(std::vector<std::string>& lines, SectionSpan& span, std::string_view section,
+              std::string_view key, std::optional<std::string_view> value) {
     if (span.header == std::string::npos) {
         if (!value)
             return false;
@@ -124,10 +124,12 @@ bool SetValue(std::vector<std::string>& lines, std::string_view section, std::st
         if (!entry || !SameName(entry->key, Trim(key)))
             continue;
         // A replaced value keeps the key as the file spells it.
-        if (value)
+        if (value) {
             lines[i] = std::string(entry->key) + "=" + newValue;
-        else
+        } else {
             lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+            --span.end;
+        }
         return true;
     }
     if (!value)
@@ -138,6 +140,7 @@ bool SetValue(std::vector<std::string>& lines, std::string_view section, std::st
         --at;
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at),
                  std::string(Trim(key)) + "=" + newValue);
+    ++span.end;
     return true;
 }
 
@@ -160,7 +163,8 @@ std::string GetString(const std::string& path, std::string_view section, std::st
 bool WriteString(const std::string& path, std::string_view section, std::string_view key,
                  std::optional<std::string_view> value) {
     auto lines = ReadLines(path);
-    if (!SetValue(lines, section, key, value))
+    SectionSpan span = FindSection(lines, section);
+    if (!SetValue(lines, span, section, key, value))
         return true;
     return WriteLines(path, lines);
 }
@@ -168,9 +172,11 @@ bool WriteString(const std::string& path, std::string_view section, std::string_
 bool WriteStrings(const std::string& path, std::string_view section,
                   const std::vector<std::pair<std::string, std::string>>& values) {
     auto lines = ReadLines(path);
+    // The section is looked up once; each key is then sought only among its lines.
+    SectionSpan span = FindSection(lines, section);
     bool changed = false;
     for (const auto& [key, value] : values)
-        changed = SetValue(lines, section, key, value) || changed;
+        changed = SetValue(lines, span, section, key, value) || changed;
     return !changed || WriteLines(path, lines);
 }
 

@@ -16,6 +16,7 @@ enum class DeadServer { NothingListens, NeverAccepts, NeverAnswersTheLogin };
 struct DeadServerCase {
     DeadServer server;
     const char* message;
+    const char* status;
     // When the player is told, at the latest.
     int toldWithinMs;
 };
@@ -33,7 +34,7 @@ TEST_P(ConnectAttempts, DeadServerIsReportedOnceThenRetriedWithBackOff) {
     t.loop.advance(c.toldWithinMs);
     ASSERT_EQ(t.dialogs.shown.size(), 1U);
     EXPECT_EQ(t.dialogs.shown[0].first, c.message);
-    EXPECT_EQ(t.client->scene.mainForm.Sysmsg[0].items().size(), 1U);
+    EXPECT_EQ(t.client->scene.mainForm.Sysmsg[0].items(), std::vector<std::string>{c.status});
 
     std::vector<std::int64_t> attemptTimes;
     std::size_t seen = t.socket.connects.size();
@@ -56,10 +57,11 @@ TEST_P(ConnectAttempts, DeadServerIsReportedOnceThenRetriedWithBackOff) {
 
 INSTANTIATE_TEST_SUITE_P(
     DeadServers, ConnectAttempts,
-    testing::Values(DeadServerCase{DeadServer::NothingListens, kConnectFailedText, 4000},
-                    DeadServerCase{DeadServer::NeverAccepts, kConnectFailedText, 15000},
-                    DeadServerCase{DeadServer::NeverAnswersTheLogin, kLoginUnansweredText,
-                                   kLoginReplyDeadlineMs + 200}));
+    testing::Values(
+        DeadServerCase{DeadServer::NothingListens, kConnectFailedText, kConnectFailedStatus, 4000},
+        DeadServerCase{DeadServer::NeverAccepts, kConnectFailedText, kConnectFailedStatus, 15000},
+        DeadServerCase{DeadServer::NeverAnswersTheLogin, kLoginUnansweredText,
+                       kLoginUnansweredStatus, kLoginReplyDeadlineMs + 200}));
 
 TEST(ConnectAttemptsRecovery, ServerThatComesUpLaterSeatsThePlayer) {
     TestClient t;
@@ -77,6 +79,28 @@ TEST(ConnectAttemptsRecovery, ServerThatComesUpLaterSeatsThePlayer) {
     const std::size_t connects = t.socket.connects.size();
     t.loop.advance(3 * kLoginReplyDeadlineMs);
     EXPECT_EQ(t.socket.connects.size(), connects) << "no attempt once the table is live";
+}
+
+TEST(ConnectAttemptsRecovery, TheNextStayAfterALiveTableIsLookedAfterToo) {
+    TestClient t;
+    t.start();
+    t.tick(4);
+    t.receive(ServerPacket(message::LoginReply, 1, 1));
+    t.tick(2);
+    ASSERT_TRUE(t.client->net.TableLive);
+    t.lobby.send(kLobbyIdle);
+    t.socket.refuseConnections = true;
+    t.lobby.send(kLobbyStartTable);
+    t.loop.advance(4000);
+    ASSERT_EQ(t.dialogs.shown.size(), 1U);
+    EXPECT_EQ(t.dialogs.shown[0].first, kConnectFailedText);
+    t.socket.refuseConnections = false;
+    t.loop.advance(kLongestBackOffMs + 500);
+    const auto packets = t.socket.writtenPackets();
+    EXPECT_EQ(std::count_if(packets.begin(), packets.end(),
+                            [](const Packet& p) { return p[3] == message::Login; }),
+              2)
+        << "the first login, then the next stay's";
 }
 
 TEST(ConnectAttemptsRecovery, LeavingStopsTheRetries) {

@@ -72,39 +72,43 @@ protected:
     TestClient t;
 };
 
-TEST_F(HandRecordWrites, OneSettlementIsOneRewriteInTheSameFormat) {
+TEST_F(HandRecordWrites, OneSettlementOfALongStayIsOneRewrite) {
     for (int hand = 1; hand <= 200; ++hand)
         SaveHandRecord(*t.client, hand);
     ReplacementCounter counter(folder);
     SaveHandRecord(*t.client, 201);
     EXPECT_EQ(counter.count("info.cv"), 1);
     EXPECT_FALSE(fs::exists(folder / "info.cv.tmp"));
+}
 
-    // The same section written key by key, as the file has always been written, reads the same
-    // byte for byte.
+// The same sections written key by key, as the file has always been written, read the same
+// byte for byte.
+TEST_F(HandRecordWrites, TheFileIsTheOneKeyByKeyWritesMake) {
     const fs::path keyByKey = folder / "key_by_key.cv";
-    fs::copy_file(folder / "info.cv", keyByKey);
     classIniFile file;
     file.INIFileName = keyByKey.string();
     const Client& client = *t.client;
-    const std::string section = "juNum:202";
-    for (std::size_t p = 0; p < client.table.seats.size(); ++p) {
-        file.WriteIniKey(section, "name( " + std::to_string(p) + " )", client.table.seats[p].name);
-        file.WriteIniKey(section, "PicIndex( " + std::to_string(p) + " )",
-                         client.table.seats[p].PicIndex);
+    for (int hand : {1, 2}) {
+        const std::string section = "juNum:" + std::to_string(hand);
+        for (std::size_t p = 0; p < client.table.seats.size(); ++p) {
+            file.WriteIniKey(section, "name( " + std::to_string(p) + " )",
+                             client.table.seats[p].name);
+            file.WriteIniKey(section, "PicIndex( " + std::to_string(p) + " )",
+                             client.table.seats[p].PicIndex);
+        }
+        const ScoreForm& board = client.scene.score;
+        for (std::size_t column = 0; column < ScoreForm::kColumns; ++column) {
+            const std::string count = "count( " + std::to_string(column) + " )";
+            const auto& lines = board.State[column].items();
+            file.WriteIniKey(section, count, std::to_string(lines.size()));
+            for (std::size_t line = 0; line < lines.size(); ++line)
+                file.WriteIniKey(section, count + "( " + std::to_string(line) + " )", lines[line]);
+        }
+        for (std::size_t column = 0; column < 3; ++column)
+            file.WriteIniKey(section, "count( " + std::to_string(column) + " ) ForeColor",
+                             std::to_string(board.State[column].foreColor()));
+        SaveHandRecord(*t.client, hand);
     }
-    const ScoreForm& board = client.scene.score;
-    for (std::size_t column = 0; column < ScoreForm::kColumns; ++column) {
-        const std::string count = "count( " + std::to_string(column) + " )";
-        file.WriteIniKey(section, count, std::to_string(board.State[column].items().size()));
-        for (std::size_t line = 0; line < board.State[column].items().size(); ++line)
-            file.WriteIniKey(section, count + "( " + std::to_string(line) + " )",
-                             board.State[column].items()[line]);
-    }
-    for (std::size_t column = 0; column < 3; ++column)
-        file.WriteIniKey(section, "count( " + std::to_string(column) + " ) ForeColor",
-                         std::to_string(board.State[column].foreColor()));
-    SaveHandRecord(*t.client, 202);
     EXPECT_EQ(Contents(folder / "info.cv"), Contents(keyByKey));
 }
 

@@ -11,7 +11,7 @@
 namespace quillon::test {
 namespace {
 
-// A seated client whose server is scripted by the test: chat lines from one player at a
+// A logged-in client whose server is scripted by the test: chat lines from one player at a
 // steady rate, and the table's own messages in between, which the recording plug-in counts
 // in the order they are dispatched.
 class ReceiveBacklog : public testing::Test {
@@ -19,6 +19,8 @@ protected:
     void SetUp() override {
         t.start();
         t.tick(4);
+        t.receive(ServerPacket(message::LoginReply, 1, 1));
+        t.tick(2);
         t.client->net.duties.Disconnect_Flag.disable();
         t.client->props.component = plugin;
         t.client->props.Prop_GameDllState = PropState::Running;
