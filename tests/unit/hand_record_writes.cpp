@@ -53,7 +53,9 @@ std::string Contents(const fs::path& file) {
 class HandRecordWrites : public testing::Test {
 protected:
     HandRecordWrites() {
-        folder = fs::path(testing::TempDir()) / "hand_record_writes";
+        // One folder per test: CTest runs the tests of this file side by side.
+        folder = fs::path(testing::TempDir()) /
+                 testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(folder);
         fs::create_directories(folder);
         t.process.folder = folder.string();
