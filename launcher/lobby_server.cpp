@@ -1,6 +1,7 @@
 #include "lobby_server.h"
 
 #include "qt/lobby_socket_path.h"
+#include "qt/peer_credentials.h"
 
 #include <QFile>
 #include <QLocalSocket>
@@ -15,10 +16,20 @@ LobbyServer::LobbyServer(QObject* parent) : QObject(parent) {
 }
 
 bool LobbyServer::listen(const QString& title) {
+    if (!quillon::RuntimeFolderUsable()) {
+        m_error = QString("运行目录 %1 不可用：它必须是只有本用户能进入的目录")
+                      .arg(quillon::RuntimeFolder());
+        return false;
+    }
     const QString path = quillon::LobbySocketPath(title.toStdString());
     // A socket file left by a lobby that crashed would keep every later lobby out.
     QLocalServer::removeServer(path);
-    return m_server.listen(path);
+    // Whatever the umask, only this user may connect.
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    if (m_server.listen(path))
+        return true;
+    m_error = m_server.errorString();
+    return false;
 }
 
 void LobbyServer::send(std::uint32_t code) {
@@ -32,6 +43,11 @@ void LobbyServer::send(std::uint32_t code) {
 
 void LobbyServer::accept() {
     while (QLocalSocket* socket = m_server.nextPendingConnection()) {
+        if (!quillon::PeerIsSameUser(socket->socketDescriptor())) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     }

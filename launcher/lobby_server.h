@@ -17,7 +17,7 @@ class LobbyServer : public QObject {
 public:
     explicit LobbyServer(QObject* parent = nullptr);
     bool listen(const QString& title);
-    QString errorString() const { return m_server.errorString(); }
+    QString errorString() const { return m_error; }
     // Sends a code to every connected client.
     void send(std::uint32_t code);
 
@@ -29,6 +29,7 @@ private:
     void read(QLocalSocket* socket);
 
     QLocalServer m_server;
+    QString m_error;
 };
 
 } // namespace corvane

@@ -1,7 +1,10 @@
 #include "lobby_window.h"
 
+#include "launch_pipe.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -163,6 +166,12 @@ void LobbyWindow::seat() {
         m_server.send(kStartTable);
         return;
     }
+    // A lobby that cannot listen could not be found by its client, and a squatter in its place
+    // would take the client's codes.
+    if (!m_listening) {
+        log("大厅无法监听，不能启动客户端");
+        return;
+    }
     const QString line = LaunchLine(request());
     if (line.isEmpty()) {
         log("字段中不能含有 \"$\"");
@@ -172,8 +181,9 @@ void LobbyWindow::seat() {
     const QString program =
         qEnvironmentVariable("QUILLON_CLIENT", QCoreApplication::applicationDirPath() + "/quillon");
     m_client.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_client.start(program, {line});
-    log(m_client.waitForStarted() ? "客户端已启动" : "无法启动客户端: " + m_client.errorString());
+    QString error;
+    log(StartWithLaunchLine(m_client, program, line, error) ? "客户端已启动"
+                                                            : "无法启动客户端: " + error);
 }
 
 void LobbyWindow::onCode(std::uint32_t code) {
@@ -185,7 +195,10 @@ void LobbyWindow::onCode(std::uint32_t code) {
 }
 
 void LobbyWindow::log(const QString& line) {
-    m_log->addItem(QTime::currentTime().toString("HH:mm:ss ") + line);
+    const QString stamped = QTime::currentTime().toString("HH:mm:ss ") + line;
+    m_log->addItem(stamped);
+    // Also for whoever started the lobby from a terminal or a script.
+    qInfo().noquote() << stamped;
     m_log->scrollToBottom();
 }
 

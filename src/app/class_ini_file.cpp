@@ -25,6 +25,15 @@ void classIniFile::WriteIniKey(const std::string& section, const std::string& ke
                          codepage::FromUtf8(value));
 }
 
+void classIniFile::WriteIniKeys(const std::string& section,
+                                const std::vector<std::pair<std::string, std::string>>& values) {
+    std::vector<std::pair<std::string, std::string>> encoded;
+    encoded.reserve(values.size());
+    for (const auto& [key, value] : values)
+        encoded.emplace_back(codepage::FromUtf8(key), codepage::FromUtf8(value));
+    profile::WriteStrings(INIFileName, codepage::FromUtf8(section), encoded);
+}
+
 std::string classIniFile::GetIniKey(const std::string& section, const std::string& key) const {
     std::string value =
         profile::GetString(INIFileName, codepage::FromUtf8(section), codepage::FromUtf8(key));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quillon {
 
@@ -11,6 +13,9 @@ public:
     std::string INIFileName;
 
     void WriteIniKey(const std::string& section, const std::string& key, const std::string& value);
+    // Several keys of one section in one rewrite of the file.
+    void WriteIniKeys(const std::string& section,
+                      const std::vector<std::pair<std::string, std::string>>& values);
     // Empty when the file, section or key is missing; spaces around the value are dropped.
     std::string GetIniKey(const std::string& section, const std::string& key) const;
     void DelIniKey(const std::string& section, const std::string& key);

@@ -1,5 +1,4 @@
 #include "app/client.h"
-#include "app/connect_deadline.h"
 
 #include "actions/bidding.h"
 #include "actions/boss_key.h"
@@ -12,6 +11,7 @@
 #include "chat/chat_line.h"
 #include "chat/speech_bubble.h"
 #include "lobby/lobby.h"
+#include "net/connect_attempts.h"
 #include "net/connection.h"
 #include "net/keep_alive.h"
 #include "net/pump.h"
@@ -50,7 +50,12 @@ Client::Client(Services platform) : services(platform) {
     TimerCount = loop.createTimer(kReconnectAttemptMs, [this] { TimerCountTick(*this); });
     Timerformer = loop.createTimer(kDisplayTimeMs, [this] { TimerformerTick(*this); });
     TimerConnectDeadline =
-        loop.createTimer(kConnectDeadlineMs, [this] { ConnectDeadlineTick(*this); });
+        loop.createTimer(kConnectAttemptMs, [this] { ConnectDeadlineTick(*this); });
+    TimerConnectRetry = loop.createTimer(kLongestBackOffMs, [this] { ConnectRetryTick(*this); });
+    TimerLoginReply =
+        loop.createTimer(kLoginReplyDeadlineMs, [this] { LoginReplyDeadlineTick(*this); });
+    TimerProxyStage =
+        loop.createTimer(kProxyStageDeadlineMs, [this] { ProxyStageDeadlineTick(*this); });
     TimerProp = loop.createTimer(kPropTimerMs, [this] { TimerPropTick(*this); });
     TimerChat = loop.createTimer(kChatIntervalMs, [this] { TimerChatTick(*this); });
     for (int position = 0; position < kPositionCount; ++position)
@@ -94,8 +99,10 @@ void Client::Terminate() {
     if (m_terminated)
         return;
     m_terminated = true;
-    for (Timer* timer : {TimerBong.get(), TimerKeepAlive.get(), TimerReconnect.get(),
-                         TimerCount.get(), Timerformer.get(), TimerProp.get()})
+    for (Timer* timer :
+         {TimerBong.get(), TimerKeepAlive.get(), TimerReconnect.get(), TimerCount.get(),
+          Timerformer.get(), TimerProp.get(), TimerProxyStage.get(), TimerConnectDeadline.get(),
+          TimerConnectRetry.get(), TimerLoginReply.get()})
         timer->setEnabled(false);
     services.process.terminate();
 }
@@ -111,6 +118,7 @@ void Client::OnSocketData(std::span<const std::uint8_t> bytes) {
 
 void Client::OnSocketPeerClosed() {
     services.socket.close();
+    ProxyPeerClosed(*this);
 }
 
 void Client::OnLobbyCode(std::uint32_t code) {

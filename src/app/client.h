@@ -123,7 +123,8 @@ public:
     std::unique_ptr<Timer> TimerCount;
     // Hides the previous trick and the bottom cards a while after they were shown.
     std::unique_ptr<Timer> Timerformer;
-    // Gives up on a direct connection that does not come up.
+    // A direct connection that does not come up, the wait before the next attempt, and a
+    // login the server does not answer.
     std::unique_ptr<Timer> TimerConnectDeadline;
     // The prop plug-in's banner lifetime and the chests' opening phase.
     std::unique_ptr<Timer> TimerProp;
@@ -131,6 +132,10 @@ public:
     std::unique_ptr<Timer> TimerChat;
     // The speech bubbles' fades, one per position.
     std::array<std::unique_ptr<Timer>, kPositionCount> tmrFadeIn;
+    std::unique_ptr<Timer> TimerConnectRetry;
+    std::unique_ptr<Timer> TimerLoginReply;
+    // Gives up on a proxy that does not answer the request of its stage.
+    std::unique_ptr<Timer> TimerProxyStage;
 
     bool terminated() const { return m_terminated; }
     // Ends the process; in tests it only marks the client, so callers return right after.

@@ -60,6 +60,7 @@ void ReturnToLobby(Client& client) {
     client.TimerKeepAlive->setInterval(kKeepAliveIntervalMs);
     client.net.HoldPlayerLeft = false;
     EndReconnection(client);
+    StopConnectAttempts(client);
     // Timed-out turns count again at the next table, even before the window is restored.
     client.away.AwayNoCount = false;
 

@@ -74,7 +74,7 @@ void LobbyWindowProc(Client& client, std::uint32_t code) {
         ReturnToLobby(client);
         break;
     case kLobbyStartTable:
-        StartNextStay(client);
+        RequestNextStay(client);
         break;
     default:
         break;

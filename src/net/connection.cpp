@@ -3,6 +3,7 @@
 #include "actions/action_buttons.h"
 #include "app/client.h"
 #include "lobby/lobby.h"
+#include "net/connect_attempts.h"
 #include "net/pump.h"
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
@@ -10,6 +11,7 @@
 
 #include <charconv>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quillon {
@@ -117,11 +119,33 @@ void SendStage(Client& client, ProxyStage stage) {
     }
     client.services.socket.write(request);
     proxy.stage = static_cast<ProxyStage>(static_cast<std::uint8_t>(stage) + 1);
+    client.TimerProxyStage->setEnabled(true);
+}
+
+// What the player is told when the stage waiting for this reply fails.
+const char* StageFailure(ProxyStage stage) {
+    switch (stage) {
+    case ProxyStage::GreetingSent:
+        return kProxyRequestFailed;
+    case ProxyStage::CredentialsSent:
+        return kProxyAuthFailed;
+    default:
+        return kProxyConnectFailed;
+    }
+}
+
+bool AwaitingProxyReply(const Client& client) {
+    const ProxyStage stage = client.proxy.stage;
+    return !client.net.GameDataMode &&
+           (stage == ProxyStage::GreetingSent || stage == ProxyStage::CredentialsSent ||
+            stage == ProxyStage::ConnectSent);
 }
 
 // While the client reconnects by itself the give-up notice is the one report: a message box
 // per failed attempt would stack up one on another during a single outage.
 void FailHandshake(Client& client, const char* message) {
+    client.proxy.stage = ProxyStage::Idle;
+    client.TimerProxyStage->setEnabled(false);
     if (!client.scene.frmReconnect.loaded())
         client.services.dialogs.messageBox(message, client.applicationTitle());
     client.services.socket.close();
@@ -129,12 +153,14 @@ void FailHandshake(Client& client, const char* message) {
 
 void HandshakeSucceeded(Client& client, std::span<const std::uint8_t> gameBytes) {
     client.proxy.stage = ProxyStage::Idle;
+    client.TimerProxyStage->setEnabled(false);
     client.net.GameDataMode = true;
     NotifyLobby(client, kLobbyConnected);
     Control& status = client.scene.mainForm.Sysmsg[0];
     status.clearItems();
     status.addItem(kProxyConnected);
     client.services.socket.write(client.LoginBuffer);
+    ArmLoginReplyDeadline(client);
     StartPump(client);
     if (!gameBytes.empty())
         TakeReceivedBytes(client, gameBytes);
@@ -146,7 +172,7 @@ void StartDirectConnection(Client& client) {
     client.services.socket.connect(client.launch.ServerHost, client.launch.ServerPort);
     client.TimerConnectDeadline->setEnabled(true);
     StartPump(client);
-    client.net.duties.Login.enable();
+    EnableLoginDuty(client);
 }
 
 void ConnectToSock5Server(Client& client) {
@@ -201,7 +227,6 @@ void TakeProxyReply(Client& client, std::span<const std::uint8_t> bytes) {
         break;
     case ProxyStage::ConnectSent: {
         if (b0 != kSocksVersion || b1 != kSucceeded) {
-            proxy.stage = ProxyStage::Idle;
             FailHandshake(client, kProxyConnectFailed);
             break;
         }
@@ -220,11 +245,42 @@ void TakeProxyReply(Client& client, std::span<const std::uint8_t> bytes) {
     }
 }
 
+void ProxyStageDeadlineTick(Client& client) {
+    client.TimerProxyStage->setEnabled(false);
+    if (AwaitingProxyReply(client))
+        FailHandshake(client, StageFailure(client.proxy.stage));
+}
+
+void ProxyPeerClosed(Client& client) {
+    if (AwaitingProxyReply(client))
+        FailHandshake(client, StageFailure(client.proxy.stage));
+}
+
+void RequestNextStay(Client& client) {
+    if (client.net.droppingTable)
+        client.net.nextStayPending = true;
+    else
+        StartNextStay(client);
+}
+
+void BeginTableDrop(Client& client) {
+    client.net.droppingTable = true;
+}
+
+void EndTableDrop(Client& client) {
+    client.net.droppingTable = false;
+    if (!std::exchange(client.net.nextStayPending, false) || client.terminated())
+        return;
+    StartNextStay(client);
+}
+
 void StartNextStay(Client& client) {
     // A reconnection rewrote the login as its request; a new stay logs in afresh.
     if (const auto login = BuildLoginBuffer(client.launch).packet)
         client.LoginBuffer = *login;
     client.net.GameDataMode = true;
+    StopConnectAttempts(client);
+    client.net.attempts = ConnectAttempts{};
     if (client.launch.ProxyType == kProxyDirect) {
         client.net.resetRings();
         if (!client.services.socket.isClosed())
@@ -234,6 +290,8 @@ void StartNextStay(Client& client) {
         client.net.duties.Login.disable();
         ConnectToSock5Server(client);
     }
+    // The notice of the stay that ended would, on OK, leave this one.
+    client.scene.frmOtherExit.setLoaded(false);
     MainForm& form = client.scene.mainForm;
     form.AnNiu[kStartButton].setEnabled(true);
     SetActionButtonPicture(client, kStartButton, kStartButtonReadyPicture);

@@ -33,7 +33,18 @@ void StartDirectConnection(Client& client);
 void ConnectToSock5Server(Client& client);
 // Bytes that arrive while the proxy handshake runs.
 void TakeProxyReply(Client& client, std::span<const std::uint8_t> bytes);
+// A proxy that has not answered the request of its stage within this time has failed it.
+constexpr int kProxyStageDeadlineMs = 10000;
+void ProxyStageDeadlineTick(Client& client);
+// The proxy closed the connection while the client waited for one of its replies.
+void ProxyPeerClosed(Client& client);
 // The lobby starts the next stay at a table with the same launch parameters.
 void StartNextStay(Client& client);
+// Lobby code 22: the next stay starts now, or once a table being dropped is gone. The drop
+// closes the socket and empties the rings after its waits, and would cut a connection opened
+// during them.
+void RequestNextStay(Client& client);
+void BeginTableDrop(Client& client);
+void EndTableDrop(Client& client);
 
 } // namespace quillon

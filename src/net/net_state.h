@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/connect_attempts.h"
 #include "net/packet_ring.h"
 #include "net/pump_duty.h"
 #include "net/reconnection.h"
@@ -53,6 +54,10 @@ struct NetState {
     std::int32_t ReconnectToken = 0;
     std::int32_t silenceCount = 0;
     ReconnectState reconnect;
+    ConnectAttempts attempts;
+    // A lost table is being dropped; a next stay the lobby asks for meanwhile waits for it.
+    bool droppingTable = false;
+    bool nextStayPending = false;
 
     void resetRings() {
         SendRing.reset();

@@ -30,4 +30,33 @@ void PacketRing::untakePacket() {
     readIndex = (readIndex + kCapacity - kPacket) % kCapacity;
 }
 
+int PacketRing::dropPackets(const std::function<bool(const Packet&)>& drop) {
+    const std::int32_t bytes = fill();
+    std::int32_t from = readIndex;
+    std::int32_t to = readIndex;
+    int dropped = 0;
+    const auto at = [this](std::int32_t index) -> std::uint8_t& {
+        return data[static_cast<std::size_t>(index % kCapacity)];
+    };
+    for (std::int32_t done = 0; done < bytes;) {
+        const bool whole = bytes - done >= kPacket;
+        const std::int32_t length = whole ? kPacket : bytes - done;
+        Packet packet{};
+        if (whole)
+            for (std::int32_t i = 0; i < kPacket; ++i)
+                packet[static_cast<std::size_t>(i)] = at(from + i);
+        if (whole && drop(packet)) {
+            ++dropped;
+        } else {
+            for (std::int32_t i = 0; i < length; ++i)
+                at(to + i) = at(from + i);
+            to += length;
+        }
+        from += length;
+        done += length;
+    }
+    writeIndex = to % kCapacity;
+    return dropped;
+}
+
 } // namespace quillon

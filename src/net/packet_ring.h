@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace quillon {
 
@@ -24,6 +25,9 @@ public:
     Packet takePacket();
     // Puts the packet just taken back at the head.
     void untakePacket();
+    // Removes every whole packet the test picks, keeping the order of the others and any
+    // partial packet at the tail; returns how many went.
+    int dropPackets(const std::function<bool(const Packet&)>& drop);
 
     std::array<std::uint8_t, kCapacity> data{};
     std::int32_t readIndex = 0;

@@ -5,6 +5,7 @@
 #include "actions/turn_clock.h"
 #include "app/client.h"
 #include "lobby/lobby.h"
+#include "net/connect_attempts.h"
 #include "net/continue_clock.h"
 #include "net/keep_alive.h"
 #include "platform/socket.h"
@@ -12,6 +13,7 @@
 #include "props/prop_component.h"
 #include "protocol/dispatcher.h"
 #include "records/settlement.h"
+#include "wire/chat_coin_messages.h"
 #include "wire/client_actions.h"
 #include "wire/message_type.h"
 
@@ -21,6 +23,8 @@ namespace {
 constexpr int kLoginSentState = 3;
 constexpr std::int32_t kChestItemGroup = 129;
 constexpr std::int32_t kBetweenHandsItemGroup = 386;
+// Sixteen packets are 0.8 s of dispatching at one per tick.
+constexpr std::int32_t kChatHighWater = 16 * static_cast<std::int32_t>(kPacketSize);
 
 // A prop packet the dispatcher wants held until the next deal goes into its slot instead of
 // onto the wire.
@@ -40,6 +44,12 @@ bool CaptureHeldProp(Client& client, const Packet& packet) {
     slot->armed = false;
     slot->captured = true;
     return true;
+}
+
+// A player's chat line; plug-in messages travel as chat too and are never dropped.
+bool PlayerChatLine(const Packet& packet) {
+    return packet[packet_offset::kType] == message::ChatLine &&
+           !wire::ChatLine::decode(packet).forPlugin();
 }
 
 void SendDuty(Client& client) {
@@ -71,12 +81,20 @@ void ReceiveDuty(Client& client) {
 }
 
 void LoginDuty(Client& client) {
-    NotifyLobby(client, kLobbyStartTable);
-    if (!client.services.socket.isConnected())
+    // Once per attempt: a lobby told five times a second learns nothing more.
+    if (!client.net.attempts.lobbyTold) {
+        NotifyLobby(client, kLobbyStartTable);
+        client.net.attempts.lobbyTold = true;
+    }
+    if (!client.services.socket.isConnected()) {
+        if (client.services.socket.isClosed() && OwnsConnectAttempts(client))
+            ConnectAttemptFailed(client);
         return;
+    }
     client.net.LoginPending = true;
     NotifyLobby(client, kLobbyConnected);
     client.services.socket.write(client.LoginBuffer);
+    ArmLoginReplyDeadline(client);
     client.net.duties.Disconnect_Flag.enable();
     client.net.duties.Login.disable();
     if (client.props.loaded())
@@ -96,14 +114,26 @@ void StopPump(Client& client) {
 }
 
 void TakeReceivedBytes(Client& client, std::span<const std::uint8_t> bytes) {
+    PacketRing& ring = client.net.ReceiveRing;
+    CountedDuty& receive = client.net.duties.Receive;
+    // Arrivals put off the next dispatch only while nothing waits: a backlog that kept being
+    // put off by a steady stream would never drain.
+    const bool backlog = receive.enabled && ring.holdsPacket();
     for (std::uint8_t byte : bytes) {
-        if (!client.net.ReceiveRing.putByte(byte)) {
+        if (ring.fill() == PacketRing::kCapacity - 1)
+            ring.dropPackets(PlayerChatLine);
+        if (!ring.putByte(byte)) {
             RestoreLobby(client);
             client.Terminate();
             return;
         }
     }
-    client.net.duties.Receive.enable();
+    // Chat is the one message a seated player can send at any rate; lines that would delay the
+    // game's own messages by more than a moment are left unshown.
+    if (ring.fill() > kChatHighWater)
+        ring.dropPackets(PlayerChatLine);
+    if (!backlog)
+        receive.enable();
 }
 
 void TimerBongTick(Client& client) {

@@ -25,7 +25,7 @@ void MakeAttempt(Client& client) {
         // Bytes of a packet cut short by the drop would misalign every packet after it.
         client.net.ReceiveRing.reset();
         client.services.socket.connect(client.launch.ServerHost, client.launch.ServerPort);
-        client.net.duties.Login.enable();
+        EnableLoginDuty(client);
     } else if (client.launch.ProxyType == kProxySocks5) {
         client.net.duties.Login.disable();
         ConnectToSock5Server(client);

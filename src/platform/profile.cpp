@@ -108,6 +108,42 @@ std::string_view Unquote(std::string_view value) {
     return value;
 }
 
+// Applies one write to the section at `span` (found, or npos to be added); false when it
+// changes nothing. The span follows the lines it inserts or removes.
+bool SetValue(std::vector<std::string>& lines, SectionSpan& span, std::string_view section,
+              std::string_view key, std::optional<std::string_view> value) {
+    if (span.header == std::string::npos) {
+        if (!value)
+            return false;
+        lines.push_back("[" + std::string(Trim(section)) + "]");
+        span = {lines.size() - 1, lines.size()};
+    }
+    const std::string newValue = value ? std::string(Trim(*value)) : std::string();
+    for (std::size_t i = span.header + 1; i < span.end; ++i) {
+        const auto entry = ParseKeyLine(lines[i]);
+        if (!entry || !SameName(entry->key, Trim(key)))
+            continue;
+        // A replaced value keeps the key as the file spells it.
+        if (value) {
+            lines[i] = std::string(entry->key) + "=" + newValue;
+        } else {
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+            --span.end;
+        }
+        return true;
+    }
+    if (!value)
+        return false;
+    // New keys go after the section's last key, before any blank lines that end it.
+    std::size_t at = span.end;
+    while (at > span.header + 1 && Trim(lines[at - 1]).empty())
+        --at;
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at),
+                 std::string(Trim(key)) + "=" + newValue);
+    ++span.end;
+    return true;
+}
+
 } // namespace
 
 std::string GetString(const std::string& path, std::string_view section, std::string_view key,
@@ -127,34 +163,21 @@ std::string GetString(const std::string& path, std::string_view section, std::st
 bool WriteString(const std::string& path, std::string_view section, std::string_view key,
                  std::optional<std::string_view> value) {
     auto lines = ReadLines(path);
-    auto span = FindSection(lines, section);
-    if (span.header == std::string::npos) {
-        if (!value)
-            return true;
-        lines.push_back("[" + std::string(Trim(section)) + "]");
-        span = {lines.size() - 1, lines.size()};
-    }
-    const std::string newValue = value ? std::string(Trim(*value)) : std::string();
-    for (std::size_t i = span.header + 1; i < span.end; ++i) {
-        const auto entry = ParseKeyLine(lines[i]);
-        if (!entry || !SameName(entry->key, Trim(key)))
-            continue;
-        // A replaced value keeps the key as the file spells it.
-        if (value)
-            lines[i] = std::string(entry->key) + "=" + newValue;
-        else
-            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
-        return WriteLines(path, lines);
-    }
-    if (!value)
+    SectionSpan span = FindSection(lines, section);
+    if (!SetValue(lines, span, section, key, value))
         return true;
-    // New keys go after the section's last key, before any blank lines that end it.
-    std::size_t at = span.end;
-    while (at > span.header + 1 && Trim(lines[at - 1]).empty())
-        --at;
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at),
-                 std::string(Trim(key)) + "=" + newValue);
     return WriteLines(path, lines);
+}
+
+bool WriteStrings(const std::string& path, std::string_view section,
+                  const std::vector<std::pair<std::string, std::string>>& values) {
+    auto lines = ReadLines(path);
+    // The section is looked up once; each key is then sought only among its lines.
+    SectionSpan span = FindSection(lines, section);
+    bool changed = false;
+    for (const auto& [key, value] : values)
+        changed = SetValue(lines, span, section, key, value) || changed;
+    return !changed || WriteLines(path, lines);
 }
 
 bool DeleteSection(const std::string& path, std::string_view section) {

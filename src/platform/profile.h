@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace quillon::profile {
 
@@ -19,6 +21,11 @@ std::string GetString(const std::string& path, std::string_view section, std::st
 // case it is left as it was.
 bool WriteString(const std::string& path, std::string_view section, std::string_view key,
                  std::optional<std::string_view> value);
+
+// Writes several values of one section with a single rewrite of the file, as if each went
+// through WriteString in turn.
+bool WriteStrings(const std::string& path, std::string_view section,
+                  const std::vector<std::pair<std::string, std::string>>& values);
 
 // Removes the section with all its keys.
 bool DeleteSection(const std::string& path, std::string_view section);

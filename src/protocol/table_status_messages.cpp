@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "app/leave_table.h"
 #include "lobby/lobby.h"
+#include "net/connection.h"
 #include "platform/dialogs.h"
 #include "platform/socket.h"
 #include "props/prop_component.h"
@@ -108,9 +109,11 @@ void PlayerLacksCoins(Client& client, Position p, bool mayChangeRoom) {
     ClearOtherPlayers(client);
     client.TimerKeepAlive->setEnabled(false);
     StopBetweenHands(client);
+    BeginTableDrop(client);
     DropTable(client);
     LeaveTable(client);
     ShutDownPluginOrDefer(client);
+    EndTableDrop(client);
 }
 
 } // namespace
@@ -148,6 +151,7 @@ void OnTableStatus(Client& client, const Packet& packet) {
 void OnServerNotice(Client& client, const Packet& packet) {
     const wire::ServerNotice notice = wire::ServerNotice::decode(packet);
     client.net.HandInProgress = false;
+    BeginTableDrop(client);
     if (!client.away.AwayNoPopups)
         client.scene.Hero.setVisible(true);
     client.services.loop.sleep(kNoticeSleepMs);
@@ -157,6 +161,7 @@ void OnServerNotice(Client& client, const Packet& packet) {
     client.seating.LeaveAfterHand = true;
     LeaveTable(client);
     DropTable(client);
+    EndTableDrop(client);
 }
 
 // Type 29: whether the seat is ours again.

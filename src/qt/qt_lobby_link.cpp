@@ -1,6 +1,7 @@
 #include "qt/qt_lobby_link.h"
 
 #include "qt/lobby_socket_path.h"
+#include "qt/peer_credentials.h"
 
 namespace quillon {
 
@@ -21,8 +22,15 @@ bool QtLobbyLink::find(const std::string& title) {
     // A half-received code belongs to the dropped connection.
     m_pending.clear();
     m_path = path;
+    if (!RuntimeFolderUsable())
+        return false;
     m_socket.connectToServer(path);
-    return m_socket.waitForConnected(kConnectTimeoutMs);
+    if (!m_socket.waitForConnected(kConnectTimeoutMs))
+        return false;
+    if (PeerIsSameUser(m_socket.socketDescriptor()))
+        return true;
+    m_socket.abort();
+    return false;
 }
 
 void QtLobbyLink::post(const std::string& title, std::uint32_t code) {

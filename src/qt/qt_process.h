@@ -2,6 +2,9 @@
 
 #include "platform/process.h"
 
+#include <optional>
+#include <string>
+
 namespace quillon {
 
 class QtProcess : public Process {
@@ -16,6 +19,8 @@ public:
     [[noreturn]] void terminate() override;
 
 private:
+    // Read once: a descriptor handed over by the lobby can be read only once.
+    mutable std::optional<std::string> m_launchLine;
     // Never closed: the lock lasts as long as the process, and the OS drops it.
     int m_lockFd = -1;
 };

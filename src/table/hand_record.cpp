@@ -80,23 +80,24 @@ std::string HandRecordPath(const Client& client) {
     return client.services.process.programFolder() + kFileName;
 }
 
+// The whole section goes out in one rewrite of the file: key by key, a long stay's file was
+// read and rewritten a hundred times per hand.
 void SaveHandRecord(Client& client, int hand) {
-    classIniFile file = RecordFile(client);
-    const std::string section = kSectionPrefix + std::to_string(hand);
+    std::vector<std::pair<std::string, std::string>> values;
     for (std::size_t player = 0; player < client.table.seats.size(); ++player) {
-        file.WriteIniKey(section, NameKey(player), client.table.seats[player].name);
-        file.WriteIniKey(section, PicIndexKey(player), client.table.seats[player].PicIndex);
+        values.emplace_back(NameKey(player), client.table.seats[player].name);
+        values.emplace_back(PicIndexKey(player), client.table.seats[player].PicIndex);
     }
     const ScoreForm& board = client.scene.score;
     for (std::size_t column = 0; column < ScoreForm::kColumns; ++column) {
         const auto& lines = board.State[column].items();
-        file.WriteIniKey(section, CountKey(column), std::to_string(lines.size()));
+        values.emplace_back(CountKey(column), std::to_string(lines.size()));
         for (std::size_t line = 0; line < lines.size(); ++line)
-            file.WriteIniKey(section, LineKey(column, line), lines[line]);
+            values.emplace_back(LineKey(column, line), lines[line]);
     }
     for (std::size_t column = 0; column < kColouredColumns; ++column)
-        file.WriteIniKey(section, ForeColorKey(column),
-                         std::to_string(board.State[column].foreColor()));
+        values.emplace_back(ForeColorKey(column), std::to_string(board.State[column].foreColor()));
+    RecordFile(client).WriteIniKeys(kSectionPrefix + std::to_string(hand), values);
 }
 
 void LoadHandRecord(Client& client, int hand) {

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+#include <unistd.h>
+
 namespace quillon {
 namespace {
 
@@ -20,7 +22,9 @@ TEST(LobbySocketPath, PercentEncodesTheTitleBytes) {
               QStringLiteral("/run/user/1000/lobby-Room%203%2F%E4%B8%AD.sock"));
     EXPECT_EQ(LobbySocketPath("a-b_c.d"), QStringLiteral("/run/user/1000/lobby-a-b_c.d.sock"));
     qunsetenv("XDG_RUNTIME_DIR");
-    EXPECT_EQ(LobbySocketPath("Corvane"), QStringLiteral("/tmp/lobby-Corvane.sock"));
+    EXPECT_EQ(LobbySocketPath("Corvane"),
+              QStringLiteral("/tmp/quillon-%1/lobby-Corvane.sock").arg(::geteuid()))
+        << "a folder of the user's own, never /tmp itself";
 }
 
 class LobbyLinkTest : public ::testing::Test {

@@ -6,7 +6,9 @@ namespace quillon::test {
 
 void FakeSocket::connect(const std::string& host, std::uint16_t port) {
     connects.emplace_back(host, port);
-    state = acceptConnections ? State::Connected : State::Connecting;
+    state = refuseConnections   ? State::Closed
+            : acceptConnections ? State::Connected
+                                : State::Connecting;
     if (state == State::Connected && m_events.connected)
         m_events.connected();
 }

@@ -34,8 +34,10 @@ public:
 
     enum class State { Closed, Connecting, Connected };
     State state = State::Closed;
-    // Whether connect() succeeds at once.
+    // Whether connect() succeeds at once; otherwise it stays connecting, or fails at once when
+    // nothing listens.
     bool acceptConnections = true;
+    bool refuseConnections = false;
     std::vector<std::pair<std::string, std::uint16_t>> connects;
     std::vector<std::uint8_t> written;
 

@@ -1,6 +1,7 @@
-#include "app/connect_deadline.h"
 #include "lobby/lobby.h"
+#include "net/connect_attempts.h"
 #include "support/test_client.h"
+#include "wire/message_type.h"
 
 #include <gtest/gtest.h>
 
@@ -60,40 +61,24 @@ TEST(Startup, LoginDutySendsTheLoginPacketAndTellsTheLobby) {
     EXPECT_EQ(t.socket.writtenPackets().size(), 1U) << "the login goes out once";
 }
 
-TEST(Startup, DirectConnectionThatNeverComesUpKeepsPolling) {
+TEST(Startup, DirectConnectionThatNeverComesUpTellsTheLobbyOncePerAttempt) {
     TestClient t;
     t.socket.acceptConnections = false;
     t.start();
     t.lobby.posted.clear();
     t.tick(12);
-    EXPECT_EQ(t.lobby.posted, std::vector<std::uint32_t>(3, kLobbyStartTable));
+    EXPECT_EQ(t.lobby.posted, std::vector<std::uint32_t>{kLobbyStartTable});
     EXPECT_TRUE(t.socket.written.empty());
-}
-
-TEST(Startup, DirectConnectionThatNeverComesUpIsGivenUpWithAMessage) {
-    TestClient t;
-    t.socket.acceptConnections = false;
-    t.start();
-    t.lobby.posted.clear();
-    t.loop.advance(kConnectDeadlineMs - 100);
-    EXPECT_FALSE(t.terminated());
-    EXPECT_TRUE(t.dialogs.shown.empty());
-    t.loop.advance(200);
-    EXPECT_TRUE(t.terminated());
-    ASSERT_EQ(t.dialogs.shown.size(), 1U);
-    EXPECT_EQ(t.dialogs.shown[0].first, kConnectFailedText);
-    EXPECT_EQ(t.client->scene.mainForm.Sysmsg[0].items(),
-              std::vector<std::string>{kConnectFailedText});
-    ASSERT_GE(t.lobby.posted.size(), 2U);
-    EXPECT_EQ(t.lobby.posted[t.lobby.posted.size() - 2], kLobbyStartTable);
-    EXPECT_EQ(t.lobby.posted.back(), kLobbyRestore) << "the lobby gets the table back";
 }
 
 TEST(Startup, ConnectionThatComesUpOutlivesTheDeadline) {
     TestClient t;
     t.start();
-    t.loop.advance(kConnectDeadlineMs + 1000);
+    t.tick(4);
+    t.receive(ServerPacket(message::LoginReply, 1, 1));
+    t.loop.advance(2 * kLoginReplyDeadlineMs);
     EXPECT_FALSE(t.terminated());
+    EXPECT_EQ(t.socket.connects.size(), 1U);
     EXPECT_TRUE(t.dialogs.shown.empty());
 }
 
