@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 #include "net/command_line.h"
 #include "net/tcp_front.h"
+#include "store/account_file_import.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -30,10 +31,26 @@ int main(int argc, char* argv[]) {
     if (!options) {
         return 2;
     }
-    AccountStore accounts(options->accountsPath.toStdString());
+    AccountStore accounts(options->database);
+    if (!accounts.isOpen()) {
+        std::cerr << "cannot open the account database: " << accounts.error() << '\n';
+        return 1;
+    }
+    const auto imported = ImportAccountFile(accounts, options->accountsPath.toStdString());
+    if (!imported) {
+        std::cerr << "cannot bring the account file into the database\n";
+        return 1;
+    }
+    if (*imported > 0) {
+        std::cerr << "brought " << *imported << " accounts from "
+                  << options->accountsPath.toStdString() << " into the database" << std::endl;
+    }
     Engine engine(options->engine, accounts,
                   [](const std::string& line) { std::cerr << line << std::endl; });
     TcpFront front(engine);
+    for (int table = 0; table < options->botTables; ++table) {
+        engine.addBotTable(0);
+    }
     if (!front.listen(options->listen, options->port)) {
         std::cerr << "cannot listen on " << options->listen.toString().toStdString() << ':'
                   << options->port << '\n';

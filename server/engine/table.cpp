@@ -1,6 +1,7 @@
 #include "engine/table.h"
 
 #include "engine/bot.h"
+#include "engine/reconnect_token.h"
 #include "wire/client_actions.h"
 #include "wire/deal_messages.h"
 #include "wire/message_type.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr std::int64_t kBotCoins = 100000;
 constexpr int kWinsPerLevel = 5;
 constexpr int kTopLevel = 40;
-constexpr std::int32_t kTokenMask = 0x7FFFFFFF;
 // The client gives itself this long to bid or bury whatever the turn time.
 constexpr int kClientActionSeconds = 20;
 constexpr int kTurnGraceSeconds = 10;
@@ -143,18 +143,22 @@ bool Table::hasHuman() const {
                        [](const Seat& seat) { return seat.kind == Seat::Kind::Human; });
 }
 
+bool Table::mayPlay() const {
+    return hasHuman() || m_withoutPeople || m_context.options().playWithoutHumans;
+}
+
 Millis Table::delay() const {
     return m_context.options().fast ? 0 : m_context.options().botDelay;
 }
 
 void Table::seatHuman(int seat, ConnId conn, const std::string& name, Millis now) {
     Seat& entry = m_seats[Index(seat)];
-    const Account* account = m_context.accounts().find(name);
+    const auto account = m_context.accounts().find(name);
     entry = Seat{};
     entry.kind = Seat::Kind::Human;
     entry.conn = conn;
     entry.name = name;
-    if (account != nullptr) {
+    if (account) {
         entry.coins = account->coins;
         entry.wins = account->wins;
         entry.losses = account->losses;
@@ -321,6 +325,7 @@ void Table::onReady(int seat, const Packet& packet, Millis now) {
         return;
     }
     entry.ready = true;
+    ++m_movesTaken;
     sendAll(PlayerReadyPacket(entry.name));
     tryStart(now);
 }
@@ -329,8 +334,7 @@ void Table::tryStart(Millis now) {
     const bool full = !freeSeat().has_value();
     const bool allReady =
         std::all_of(m_seats.begin(), m_seats.end(), [](const Seat& s) { return s.ready; });
-    if (!handInProgress() && full && allReady &&
-        (hasHuman() || m_context.options().playWithoutHumans)) {
+    if (!handInProgress() && full && allReady && mayPlay()) {
         deal(now);
     }
     reschedule(now);
@@ -343,8 +347,7 @@ void Table::deal(Millis now) {
     m_auction.emplace(m_firstBidder);
     for (int seat = 0; seat < kSeats; ++seat) {
         Seat& entry = m_seats[Index(seat)];
-        // Never 0, so that a token is always something the table handed out.
-        entry.token = static_cast<std::int32_t>(m_context.rng()() & kTokenMask) | 1;
+        entry.token = NewReconnectToken();
         const std::span<const CardCode> cards(m_deck.data() + seat * kHandCards, kHandCards);
         sendTo(seat, DealPacket(FlagOfSeat(seat), cards, entry.token));
     }
@@ -374,6 +377,7 @@ void Table::onBid(int seat, const Packet& packet, Millis now) {
 
 void Table::bid(std::optional<int> value, Millis now) {
     const int seat = m_auction->toAct();
+    ++m_movesTaken;
     sendAll(BidAnswerPacket(FlagOfSeat(seat), value));
     const auto outcome = value ? m_auction->bid(*value) : m_auction->pass();
     switch (outcome) {
@@ -413,6 +417,7 @@ void Table::bury(std::uint16_t trump, std::span<const std::uint8_t> ids, Millis 
         return;
     }
     const int banker = m_play->banker();
+    ++m_movesTaken;
     sendAll(TrumpPacket(FlagOfSeat(banker), trump));
     m_phase = Phase::Playing;
     PlayStep step;
@@ -440,6 +445,7 @@ void Table::onPlay(int seat, const Packet& packet, Millis now) {
 
 void Table::play(CardCode card, Millis now) {
     const int seat = m_play->toPlay();
+    ++m_movesTaken;
     const auto end = m_play->play(card);
     PlayStep step;
     step.playerFlag = FlagOfSeat(seat);
@@ -467,20 +473,19 @@ void Table::settle(Millis now) {
     const Settlement result =
         Settle(m_play->banker(), m_play->bid(), m_play->defenderPoints(), m_play->bottomCaptured(),
                m_context.options().baseStake, coins);
+    std::vector<HandResult> stored;
+    std::vector<int> storedSeats;
     for (int seat = 0; seat < kSeats; ++seat) {
         Seat& entry = m_seats[Index(seat)];
         const SeatSettlement& outcome = result.seats[Index(seat)];
+        if (entry.kind == Seat::Kind::Human) {
+            stored.push_back({entry.name, outcome.coinsAfter - entry.coins, outcome.won});
+            storedSeats.push_back(seat);
+        }
         entry.coins = outcome.coinsAfter;
         (outcome.won ? entry.wins : entry.losses) += 1;
-        if (entry.kind == Seat::Kind::Human) {
-            if (Account* account = m_context.accounts().find(entry.name)) {
-                account->coins = entry.coins;
-                account->wins = entry.wins;
-                account->losses = entry.losses;
-            }
-        }
     }
-    m_context.accounts().save();
+    storeResults(stored, storedSeats);
     for (int seat = 0; seat < kSeats; ++seat) {
         SettlementView view;
         view.seatFlag = FlagOfSeat(seat);
@@ -505,7 +510,7 @@ void Table::settle(Millis now) {
             emptySeat(seat);
         }
     }
-    if (!hasHuman() && !m_context.options().playWithoutHumans) {
+    if (!mayPlay()) {
         // Bots that finished a hand for people who left would otherwise hold the seats forever.
         m_seats.fill(Seat{});
         log("nobody left, the table is free again");
@@ -517,12 +522,30 @@ void Table::settle(Millis now) {
     tryStart(now);
 }
 
+// The people's results are stored before anyone hears them, so a hand somebody saw settled is
+// never lost; the balances shown are the stored ones, which other servers may have moved too.
+void Table::storeResults(const std::vector<HandResult>& results, const std::vector<int>& seats) {
+    if (results.empty()) {
+        return;
+    }
+    const auto after = m_context.accounts().settle(results);
+    if (!after) {
+        log("could not store the hand");
+        return;
+    }
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        Seat& entry = m_seats[Index(seats[i])];
+        entry.coins = (*after)[i].coins;
+        entry.wins = (*after)[i].wins;
+        entry.losses = (*after)[i].losses;
+    }
+}
+
 void Table::reschedule(Millis now) {
     m_dueAt.reset();
     switch (m_phase) {
     case Phase::Waiting:
-        if (freeSeat() && botCount() < m_context.options().maxBots &&
-            (hasHuman() || m_context.options().playWithoutHumans)) {
+        if (freeSeat() && botCount() < m_context.options().maxBots && mayPlay()) {
             if (!m_fillAt) {
                 m_fillAt = now + delay();
             }

@@ -43,6 +43,10 @@ public:
     std::optional<int> freeSeat() const;
     bool handInProgress() const { return m_phase != Phase::Waiting; }
     int handsCompleted() const { return m_handsCompleted; }
+    // Counts the moves people made (ready, bid, burial, card): what a prompt player sends.
+    int movesTaken() const { return m_movesTaken; }
+    // The table deals and settles with nobody but bots at it.
+    void playWithoutPeople() { m_withoutPeople = true; }
     // The seat of this account holding this token during a hand. The old connection may not
     // have been noticed as gone yet, so a seat still connected qualifies too.
     std::optional<int> seatOfToken(const std::string& name, std::int32_t token) const;
@@ -72,6 +76,7 @@ private:
     void sendUserInfos(int receiver);
     void log(const std::string& line);
     bool hasHuman() const;
+    bool mayPlay() const;
     int botCount() const;
     Millis delay() const;
     Millis patienceFor(int seat) const;
@@ -88,6 +93,7 @@ private:
     void onPlay(int seat, const Packet& packet, Millis now);
     void play(CardCode card, Millis now);
     void settle(Millis now);
+    void storeResults(const std::vector<HandResult>& results, const std::vector<int>& seats);
     void replaceByBot(int seat);
     void emptySeat(int seat);
     void sendTurn(int seat);
@@ -101,6 +107,8 @@ private:
     std::optional<CardPlay> m_play;
     int m_firstBidder = 0;
     int m_handsCompleted = 0;
+    int m_movesTaken = 0;
+    bool m_withoutPeople = false;
     int m_botsMade = 0;
     std::optional<Millis> m_dueAt;
     std::optional<Millis> m_fillAt;

@@ -22,6 +22,11 @@ struct EngineOptions {
     std::uint64_t seed = 1;
     // Only the benchmark runs tables without a person; the server would spin on them.
     bool playWithoutHumans = false;
+    // Password checks running at once; the logins beyond wait their turn.
+    int loginsInFlight = 8;
+    // New accounts one address may make per hour, and reconnection attempts per minute.
+    int newAccountsPerAddress = 20;
+    int reconnectionsPerAddress = 30;
 };
 
 // What a table needs from the engine around it.

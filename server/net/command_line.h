@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/table_context.h"
+#include "store/database.h"
 
 #include <QHostAddress>
 #include <QString>
@@ -14,6 +15,8 @@ struct ServerOptions {
     QHostAddress listen{QHostAddress::LocalHost};
     quint16 port = 5000;
     QString accountsPath;
+    DatabaseLocation database;
+    int botTables = 0;
     EngineOptions engine;
 };
 

@@ -3,19 +3,31 @@
 #include <QTcpSocket>
 
 #include <algorithm>
-#include <cstring>
 
 namespace quillon::server {
 
 namespace {
 
-// A peer that sends faster than we cut packets is not a client; keep memory bounded.
-constexpr qsizetype kMaxBuffered = 64 * static_cast<qsizetype>(kPacketSize);
+// Thousands of players may connect in the same second, after a restart for instance.
+constexpr int kListenBacklog = 4096;
 
 } // namespace
 
 TcpFront::TcpFront(Engine& engine, QObject* parent) : QObject(parent), m_engine(engine) {
     m_clock.start();
+    m_server.setListenBacklogSize(kListenBacklog);
+    m_engine.setPasswordRunner([this](const PasswordJob& job) {
+        m_passwordPool.start([this, job] {
+            const PasswordOutcome outcome = RunPasswordJob(job);
+            QMetaObject::invokeMethod(
+                this,
+                [this, outcome] {
+                    m_engine.passwordChecked(outcome, now());
+                    pump();
+                },
+                Qt::QueuedConnection);
+        });
+    });
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &TcpFront::pump);
     connect(&m_server, &QTcpServer::newConnection, this, &TcpFront::onNewConnection);
@@ -23,14 +35,22 @@ TcpFront::TcpFront(Engine& engine, QObject* parent) : QObject(parent), m_engine(
 
 // The sockets belong to the listening server, which outlives the maps their signals use.
 TcpFront::~TcpFront() {
+    m_passwordPool.clear();
+    m_passwordPool.waitForDone();
+    m_engine.setPasswordRunner({});
     for (QTcpSocket* socket : m_server.findChildren<QTcpSocket*>()) {
         socket->disconnect(this);
         delete socket;
     }
 }
 
+// Starts the engine's clock too: tables added before may already be due.
 bool TcpFront::listen(const QHostAddress& address, quint16 port) {
-    return m_server.listen(address, port);
+    if (!m_server.listen(address, port)) {
+        return false;
+    }
+    pump();
+    return true;
 }
 
 void TcpFront::onNewConnection() {
@@ -41,24 +61,19 @@ void TcpFront::onNewConnection() {
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this,
                 [this, socket] { onDisconnected(socket); });
-        m_engine.connect(id, now());
+        m_engine.connect(id, now(), socket->peerAddress().toString().toStdString());
     }
     pump();
 }
 
+// Whole packets are read straight into place; the part of one still on its way stays in the
+// socket, so no connection keeps a buffer of its own.
 void TcpFront::onReadyRead(QTcpSocket* socket) {
     const ConnId id = socket->property("conn").toULongLong();
-    QByteArray& buffer = m_buffers[socket];
-    buffer.append(socket->readAll());
-    while (buffer.size() >= static_cast<qsizetype>(kPacketSize) && m_sockets.contains(id)) {
-        Packet packet{};
-        std::memcpy(packet.data(), buffer.constData(), kPacketSize);
-        buffer.remove(0, static_cast<qsizetype>(kPacketSize));
+    Packet packet{};
+    while (socket->bytesAvailable() >= static_cast<qint64>(kPacketSize) && m_sockets.contains(id)) {
+        socket->read(reinterpret_cast<char*>(packet.data()), static_cast<qint64>(kPacketSize));
         m_engine.receive(id, packet, now());
-    }
-    if (buffer.size() > kMaxBuffered) {
-        m_engine.disconnect(id, now());
-        socket->abort();
     }
     pump();
 }
@@ -66,7 +81,6 @@ void TcpFront::onReadyRead(QTcpSocket* socket) {
 void TcpFront::onDisconnected(QTcpSocket* socket) {
     const ConnId id = socket->property("conn").toULongLong();
     m_sockets.remove(id);
-    m_buffers.remove(socket);
     m_engine.disconnect(id, now());
     socket->deleteLater();
     pump();
@@ -83,7 +97,6 @@ void TcpFront::pump() {
     }
     for (const ConnId id : m_engine.takeClosed()) {
         if (QTcpSocket* socket = m_sockets.take(id)) {
-            m_buffers.remove(socket);
             socket->disconnectFromHost();
         }
     }
