@@ -1,8 +1,10 @@
 #include "net/tcp_front.h"
 
 #include <QTcpSocket>
+#include <QThread>
 
 #include <algorithm>
+#include <cstring>
 
 namespace quillon::server {
 
@@ -16,6 +18,8 @@ constexpr int kListenBacklog = 4096;
 TcpFront::TcpFront(Engine& engine, QObject* parent) : QObject(parent), m_engine(engine) {
     m_clock.start();
     m_server.setListenBacklogSize(kListenBacklog);
+    // One core stays with the event loop, so tables in play answer during a burst of logins.
+    m_passwordPool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
     m_engine.setPasswordRunner([this](const PasswordJob& job) {
         m_passwordPool.start([this, job] {
             const PasswordOutcome outcome = RunPasswordJob(job);
@@ -57,6 +61,8 @@ void TcpFront::onNewConnection() {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
         const ConnId id = m_nextId++;
         socket->setProperty("conn", QVariant::fromValue<quint64>(id));
+        // Each packet is a move somebody waits for; none waits for the next to fill a segment.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         m_sockets.insert(id, socket);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this,
@@ -66,14 +72,20 @@ void TcpFront::onNewConnection() {
     pump();
 }
 
-// Whole packets are read straight into place; the part of one still on its way stays in the
-// socket, so no connection keeps a buffer of its own.
+// Everything waiting is read at once: a socket whose data is left unread stops reporting more.
+// Only the part of a packet still on its way is kept between reads.
 void TcpFront::onReadyRead(QTcpSocket* socket) {
     const ConnId id = socket->property("conn").toULongLong();
+    const QByteArray data = m_partial.take(id) + socket->readAll();
+    qsizetype at = 0;
     Packet packet{};
-    while (socket->bytesAvailable() >= static_cast<qint64>(kPacketSize) && m_sockets.contains(id)) {
-        socket->read(reinterpret_cast<char*>(packet.data()), static_cast<qint64>(kPacketSize));
+    while (data.size() - at >= static_cast<qsizetype>(kPacketSize) && m_sockets.contains(id)) {
+        std::memcpy(packet.data(), data.constData() + at, kPacketSize);
+        at += static_cast<qsizetype>(kPacketSize);
         m_engine.receive(id, packet, now());
+    }
+    if (at < data.size() && m_sockets.contains(id)) {
+        m_partial.insert(id, data.mid(at));
     }
     pump();
 }
@@ -81,6 +93,7 @@ void TcpFront::onReadyRead(QTcpSocket* socket) {
 void TcpFront::onDisconnected(QTcpSocket* socket) {
     const ConnId id = socket->property("conn").toULongLong();
     m_sockets.remove(id);
+    m_partial.remove(id);
     m_engine.disconnect(id, now());
     socket->deleteLater();
     pump();
@@ -96,6 +109,7 @@ void TcpFront::pump() {
         }
     }
     for (const ConnId id : m_engine.takeClosed()) {
+        m_partial.remove(id);
         if (QTcpSocket* socket = m_sockets.take(id)) {
             socket->disconnectFromHost();
         }

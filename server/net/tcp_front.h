@@ -40,6 +40,7 @@ private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     QHash<ConnId, QTcpSocket*> m_sockets;
+    QHash<ConnId, QByteArray> m_partial; // less than a packet, for the few that have one
     ConnId m_nextId = 1;
     // Password hashing runs here, off the event loop; declared last so that it finishes its
     // jobs before anything they report to is gone.
