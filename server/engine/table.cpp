@@ -158,6 +158,7 @@ void Table::seatHuman(int seat, ConnId conn, const std::string& name, Millis now
     entry.kind = Seat::Kind::Human;
     entry.conn = conn;
     entry.name = name;
+    entry.waitingSince = now;
     if (account) {
         entry.coins = account->coins;
         entry.wins = account->wins;
@@ -505,6 +506,7 @@ void Table::settle(Millis now) {
     for (int seat = 0; seat < kSeats; ++seat) {
         Seat& entry = m_seats[Index(seat)];
         entry.ready = entry.kind == Seat::Kind::Bot;
+        entry.waitingSince = now;
         entry.token = 0;
         if (entry.kind == Seat::Kind::Human && entry.conn == 0) {
             emptySeat(seat);
@@ -541,6 +543,34 @@ void Table::storeResults(const std::vector<HandResult>& results, const std::vect
     }
 }
 
+// The earliest moment a person who is not ready gives up the seat.
+std::optional<Millis> Table::readyDeadline() const {
+    std::optional<Millis> deadline;
+    for (const Seat& seat : m_seats) {
+        if (seat.kind == Seat::Kind::Human && !seat.ready) {
+            const Millis at = seat.waitingSince + m_context.options().readyTimeout;
+            deadline = deadline ? std::min(*deadline, at) : at;
+        }
+    }
+    return deadline;
+}
+
+// One person who never gets ready would otherwise hold the other three forever.
+void Table::freeUnready(Millis now) {
+    for (int seat = 0; seat < kSeats; ++seat) {
+        const Seat& entry = m_seats[Index(seat)];
+        if (entry.kind == Seat::Kind::Human && !entry.ready &&
+            now >= entry.waitingSince + m_context.options().readyTimeout) {
+            const ConnId conn = entry.conn;
+            log(entry.name + " did not get ready");
+            emptySeat(seat);
+            if (conn != 0) {
+                m_context.close(conn);
+            }
+        }
+    }
+}
+
 void Table::reschedule(Millis now) {
     m_dueAt.reset();
     switch (m_phase) {
@@ -552,6 +582,9 @@ void Table::reschedule(Millis now) {
             m_dueAt = m_fillAt;
         } else {
             m_fillAt.reset();
+        }
+        if (const auto deadline = readyDeadline()) {
+            m_dueAt = m_dueAt ? std::min(*m_dueAt, *deadline) : *deadline;
         }
         return;
     case Phase::Bidding:
@@ -589,8 +622,13 @@ Millis Table::patienceFor(int seat) const {
 void Table::actAutomatically(Millis now) {
     switch (m_phase) {
     case Phase::Waiting:
-        m_fillAt.reset();
-        fillWithBots(now, m_context.options().maxBots - botCount());
+        freeUnready(now);
+        if (m_fillAt && *m_fillAt <= now) {
+            m_fillAt.reset();
+            fillWithBots(now, m_context.options().maxBots - botCount());
+        } else {
+            reschedule(now);
+        }
         return;
     case Phase::Bidding: {
         const int seat = m_auction->toAct();

@@ -28,6 +28,8 @@ struct Seat {
     // While a person is away during a hand: when they went, and what the table told them
     // meanwhile, to be told again in order when they come back.
     Millis awaySince = 0;
+    // Since when a person has been asked to get ready, between hands.
+    Millis waitingSince = 0;
     std::vector<Packet> missed;
 
     bool automatic() const { return kind == Kind::Bot || conn == 0; }
@@ -95,6 +97,8 @@ private:
     void settle(Millis now);
     void storeResults(const std::vector<HandResult>& results, const std::vector<int>& seats);
     void replaceByBot(int seat);
+    std::optional<Millis> readyDeadline() const;
+    void freeUnready(Millis now);
     void emptySeat(int seat);
     void sendTurn(int seat);
 

@@ -27,6 +27,8 @@ struct EngineOptions {
     // New accounts one address may make per hour, and reconnection attempts per minute.
     int newAccountsPerAddress = 20;
     int reconnectionsPerAddress = 30;
+    // A person who does not get ready within this long gives the seat up for others.
+    Millis readyTimeout = 90000;
 };
 
 // What a table needs from the engine around it.

@@ -51,6 +51,8 @@ std::optional<ServerOptions> ParseCommandLine(const QStringList& arguments) {
         {"bot-tables", "Tables of four bots that play by themselves.", "N", "0"},
         {"new-accounts", "New accounts one address may make per hour.", "N", "20"},
         {"idle-timeout", "Seconds of silence before a connection is dropped.", "S", "120"},
+        {"ready-timeout", "Seconds a person may take to get ready before the seat is freed.", "S",
+         "90"},
     });
     if (!parser.parse(arguments)) {
         std::cerr << parser.errorText().toStdString() << '\n';
@@ -70,9 +72,10 @@ std::optional<ServerOptions> ParseCommandLine(const QStringList& arguments) {
     const auto delay = Number(parser, "bot-delay", 0, 600000);
     const auto bots = Number(parser, "bots", 0, 3);
     const auto idle = Number(parser, "idle-timeout", 1, 86400);
+    const auto readyTimeout = Number(parser, "ready-timeout", 1, 86400);
     const auto botTables = Number(parser, "bot-tables", 0, 100000);
     const auto newAccounts = Number(parser, "new-accounts", 0, 1000000);
-    if (!port || !turn || !delay || !bots || !idle || !botTables || !newAccounts) {
+    if (!port || !turn || !delay || !bots || !idle || !botTables || !newAccounts || !readyTimeout) {
         return std::nullopt;
     }
     options.port = static_cast<quint16>(*port);
@@ -88,6 +91,7 @@ std::optional<ServerOptions> ParseCommandLine(const QStringList& arguments) {
     options.engine.fast = parser.isSet("fast");
     options.engine.maxBots = static_cast<int>(*bots);
     options.engine.idleTimeout = *idle * 1000;
+    options.engine.readyTimeout = *readyTimeout * 1000;
     if (parser.isSet("seed")) {
         bool ok = false;
         options.engine.seed = parser.value("seed").toULongLong(&ok);

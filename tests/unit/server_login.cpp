@@ -139,6 +139,27 @@ TEST_F(Logins, TwoLoginsForOneNewNameMakeOneAccount) {
     EXPECT_EQ(replyTo(1), 1);
 }
 
+// Between hands, someone who never gets ready gives the seat up instead of holding the table.
+TEST(ReadyTimeout, APersonWhoNeverGetsReadyLeavesTheSeat) {
+    AccountStore accounts("", 1000);
+    EngineOptions options;
+    options.readyTimeout = 60000;
+    Engine engine(options, accounts, {});
+    engine.connect(1, 0);
+    engine.receive(1, LoginPacket("idler", "pw"), 0);
+    engine.connect(2, 30000);
+    engine.receive(2, LoginPacket("prompt", "pw"), 30000);
+    engine.advance(59999);
+    EXPECT_TRUE(engine.takeClosed().empty());
+    EXPECT_EQ(engine.nextDeadline(), 60000);
+    engine.advance(60000);
+    EXPECT_EQ(engine.takeClosed(), std::vector<ConnId>{1});
+    engine.receive(2, wire::ReadyOrLeave{.seat = 0, .choice = wire::ReadyOrLeave::kReady}.encode(),
+                   61000);
+    engine.advance(170000);
+    EXPECT_TRUE(engine.takeClosed().empty()) << "a ready person keeps the seat";
+}
+
 // A table where ann plays with three bots; her token, then what a replay of it meets.
 class Reconnections : public Logins {
 protected:
