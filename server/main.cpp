@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <iostream>
 
 namespace {
@@ -20,6 +21,29 @@ void RequestStop(int) {
 }
 
 constexpr int kSignalPollMs = 100;
+constexpr std::size_t kLogBufferBytes = 64 * 1024;
+
+// A busy server logs thousands of lines a second: they are gathered and written together at
+// most a tenth of a second later, instead of with a system call or two each.
+class LogBuffer {
+public:
+    ~LogBuffer() { flush(); }
+    void add(const std::string& line) {
+        m_text += line;
+        m_text += '\n';
+        if (m_text.size() >= kLogBufferBytes) {
+            flush();
+        }
+    }
+    void flush() {
+        std::fwrite(m_text.data(), 1, m_text.size(), stderr);
+        std::fflush(stderr);
+        m_text.clear();
+    }
+
+private:
+    std::string m_text;
+};
 constexpr int kCloseGraceMs = 300;
 
 } // namespace
@@ -45,8 +69,8 @@ int main(int argc, char* argv[]) {
         std::cerr << "brought " << *imported << " accounts from "
                   << options->accountsPath.toStdString() << " into the database" << std::endl;
     }
-    Engine engine(options->engine, accounts,
-                  [](const std::string& line) { std::cerr << line << std::endl; });
+    LogBuffer log;
+    Engine engine(options->engine, accounts, [&log](const std::string& line) { log.add(line); });
     TcpFront front(engine);
     for (int table = 0; table < options->botTables; ++table) {
         engine.addBotTable(0);
@@ -63,7 +87,8 @@ int main(int argc, char* argv[]) {
     std::signal(SIGTERM, RequestStop);
     std::signal(SIGINT, RequestStop);
     QTimer signalPoll;
-    QObject::connect(&signalPoll, &QTimer::timeout, [&front] {
+    QObject::connect(&signalPoll, &QTimer::timeout, [&front, &log] {
+        log.flush();
         if (g_stopRequested) {
             g_stopRequested = false;
             front.shutdown(QStringLiteral("服务器维护，请稍后再来"));
