@@ -11,11 +11,13 @@
 The answer delay is measured with a login under a name the server refuses on sight, which it
 answers from the event loop without a password check: what any table in play waits for too.
 """
+import hashlib
 import os
 import re
 import resource
-import select
+import selectors
 import socket
+import sqlite3
 import statistics
 import subprocess
 import sys
@@ -139,20 +141,40 @@ def log_in(port, names):
 
 def await_replies(players, timeout):
     waiting = {player: b"" for player in players}
+    selector = selectors.DefaultSelector()
+    for player in players:
+        selector.register(player, selectors.EVENT_READ)
     deadline = time.time() + timeout
     while waiting and time.time() < deadline:
-        readable, _, _ = select.select(list(waiting), [], [], 0.5)
-        for player in readable:
+        for key, _ in selector.select(0.5):
+            player = key.fileobj
             waiting[player] += player.recv(65536)
             if len(waiting[player]) >= PACKET:
                 del waiting[player]
+                selector.unregister(player)
+    selector.close()
     return len(players) - len(waiting)
+
+
+def cheap_accounts(folder, names):
+    """Accounts whose stored hashes take one round, so that thousands log in within seconds:
+    the idle figures are about holding players, the burst below about hashing."""
+    salt = bytes(16)
+    digest = hashlib.pbkdf2_hmac("sha256", b"pw", salt, 1).hex()
+    with sqlite3.connect(f"{folder}/accounts.db") as db:
+        db.execute("CREATE TABLE accounts (name TEXT PRIMARY KEY, password_hash TEXT NOT NULL, "
+                   "coins BIGINT NOT NULL, wins INTEGER NOT NULL DEFAULT 0, "
+                   "losses INTEGER NOT NULL DEFAULT 0)")
+        db.executemany("INSERT INTO accounts (name, password_hash, coins) VALUES (?, ?, 10000)",
+                       [(name, f"1${salt.hex()}${digest}") for name in names])
 
 
 def idle_players(binary, count, seconds):
     with tempfile.TemporaryDirectory() as folder:
+        cheap_accounts(folder, [f"idle{i}" for i in range(count)])
         server = Server(binary, folder, "--bots", "0")
         try:
+            start_rss = memory_kib(server.process.pid)
             players = []
             for start in range(0, count, 500):
                 batch = log_in(server.port, [f"idle{i}".encode()
@@ -160,8 +182,11 @@ def idle_players(binary, count, seconds):
                 await_replies(batch, 600)
                 players += batch
             time.sleep(2)
-            rss = memory_kib(server.process.pid)
+            rss = memory_kib(server.process.pid) - start_rss
             cpu = cpu_seconds(server.process.pid)
+            selector = selectors.DefaultSelector()
+            for player in players:
+                selector.register(player, selectors.EVENT_READ)
             begin = time.time()
             next_keep_alive = begin
             while time.time() - begin < seconds:
@@ -169,14 +194,14 @@ def idle_players(binary, count, seconds):
                     for player in players:
                         player.sendall(packet(KEEP_ALIVE))
                     next_keep_alive += 5
-                readable, _, _ = select.select(players[:1000], [], [], 0.2)
-                for player in readable:
-                    player.recv(65536)
+                for key, _ in selector.select(0.2):
+                    key.fileobj.recv(65536)
+            selector.close()
             elapsed = time.time() - begin
             cpu = cpu_seconds(server.process.pid) - cpu
             print(f"{count:6d} idle players: {100 * cpu / elapsed:.2f} % of a core, RSS "
-                  f"{memory_kib(server.process.pid)} KiB ({rss * 1024 / count / 1024:.1f} KiB "
-                  f"per player, the server's own start included)")
+                  f"{memory_kib(server.process.pid)} KiB, {rss / count:.1f} KiB per player "
+                  f"beyond the server's own")
             for player in players:
                 player.close()
         finally:
@@ -215,7 +240,7 @@ def main():
     for tables in (1, 10, 100, 1000):
         hands_per_second(binary, tables, 3 if quick else 10)
     delay_under_load(binary, 250, 100 if quick else 500)
-    for count in ((1000,) if quick else (1000, 10000)):
+    for count in (1000, 10000):
         idle_players(binary, count, 10 if quick else 30)
     login_burst(binary, 200 if quick else 1000)
 
