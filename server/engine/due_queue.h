@@ -29,7 +29,6 @@ public:
     }
     // Entries pushed from now on come after every entry already queued.
     std::uint64_t nextOrder() const { return m_nextOrder; }
-    std::size_t size() const { return m_heap.size(); }
 
 private:
     struct Later {

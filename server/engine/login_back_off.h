@@ -15,7 +15,6 @@ public:
     bool blocked(const std::string& key, Millis now) const;
     void failed(const std::string& key, Millis now);
     void succeeded(const std::string& key) { m_entries.erase(key); }
-    std::size_t size() const { return m_entries.size(); }
 
 private:
     struct Entry {

@@ -24,7 +24,6 @@ public:
 
     bool isOpen() const { return m_open; }
     const std::string& error() const { return m_error; }
-    bool isPostgres() const { return m_postgres; }
     QSqlDatabase connection() const;
 
 private:
