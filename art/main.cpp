@@ -7,6 +7,7 @@
 #include "art/quantise.h"
 #include "art/resource_list.h"
 #include "art/sound_synth.h"
+#include "art/voice_synth.h"
 #include "art/wav_file.h"
 #include "table/picture_catalog.h"
 
@@ -32,17 +33,26 @@ bool WritePictures(const QString& folder) {
     return art::WriteResourceList(folder, numbers);
 }
 
-bool WriteSounds(const QString& folder) {
-    using namespace quillon;
-    for (const art::TableSound& sound : art::TableSounds()) {
-        const QString path = folder + QLatin1Char('/') + QString::fromLatin1(sound.path);
-        QDir().mkpath(QFileInfo(path).path());
-        if (!art::WriteWav(path, sound.synthesise(), art::kSampleRate)) {
-            std::fprintf(stderr, "quillon-art: cannot write %s\n", qPrintable(path));
-            return false;
-        }
+bool WriteSound(const QString& folder, const std::string& below,
+                const std::vector<std::int16_t>& samples) {
+    const QString path = folder + QLatin1Char('/') + QString::fromStdString(below);
+    QDir().mkpath(QFileInfo(path).path());
+    if (!quillon::art::WriteWav(path, samples, quillon::art::kSampleRate)) {
+        std::fprintf(stderr, "quillon-art: cannot write %s\n", qPrintable(path));
+        return false;
     }
     return true;
+}
+
+bool WriteSounds(const QString& folder) {
+    using namespace quillon;
+    for (const art::TableSound& sound : art::TableSounds())
+        if (!WriteSound(folder, sound.path, sound.synthesise()))
+            return false;
+    return art::WritePhraseVoices(
+        [&folder](const std::string& below, const std::vector<std::int16_t>& samples) {
+            return WriteSound(folder, below, samples);
+        });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 
 namespace quillon::art {
@@ -128,6 +129,13 @@ void PaintFormPicture(QImage& image, int number) {
         return;
     case kPointsCounterIcon:
         PaintCounterIcon(image, QStringLiteral("得分"));
+        return;
+    case kSpeakBoxFirst:
+    case kSpeakBoxFirst + 1:
+    case kSpeakBoxFirst + 2:
+    case kSpeakBoxLast:
+        // The local player's bubble points down-left like the left-hand neighbour's.
+        PaintBubble(image, {}, std::max(1, number - kSpeakBoxFirst));
         return;
     default:
         PaintTableBackground(image, number - kTableBackground1);

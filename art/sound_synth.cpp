@@ -29,6 +29,20 @@ void AddTone(Mix& mix, double start, double frequency, double seconds, double le
     }
 }
 
+// A struck wooden bar: the note with a quickly fading fourth partial, like a marimba.
+void AddMallet(Mix& mix, double start, double frequency, double seconds, double level) {
+    const auto first = static_cast<std::size_t>(start * kSampleRate);
+    const auto count = static_cast<std::size_t>(seconds * kSampleRate);
+    for (std::size_t i = 0; i < count && first + i < mix.size(); ++i) {
+        const double t = static_cast<double>(i) / kSampleRate;
+        const double attack = std::min(1.0, t / 0.002);
+        const double phase = 2 * std::numbers::pi * frequency * t;
+        mix[first + i] += static_cast<float>(
+            level * attack *
+            (std::sin(phase) * std::exp(-t * 9) + 0.35 * std::sin(4 * phase) * std::exp(-t * 40)));
+    }
+}
+
 // Low-passed noise with an exponential fade, for card and shuffle sounds.
 void AddNoise(Mix& mix, double start, double seconds, double level, double fade, double smoothing,
               std::uint32_t seed) {
@@ -88,9 +102,11 @@ std::vector<std::int16_t> HintChime() {
     return Pcm(mix);
 }
 
+// A soft two-note knock, rising a fifth.
 std::vector<std::int16_t> ButtonPop() {
-    Mix mix = Silence(0.1);
-    AddTone(mix, 0, 620, 0.1, 0.45, 45);
+    Mix mix = Silence(0.25);
+    AddMallet(mix, 0, 523.3, 0.2, 0.4);
+    AddMallet(mix, 0.06, 784.0, 0.19, 0.3);
     return Pcm(mix);
 }
 
@@ -110,9 +126,11 @@ std::vector<std::int16_t> CardPlayed() {
     return Pcm(mix);
 }
 
+// A wooden tick-tock, urgent without being shrill.
 std::vector<std::int16_t> ClockWarning() {
-    Mix mix = Silence(0.2);
-    AddTone(mix, 0, 1000, 0.16, 0.4, 6);
+    Mix mix = Silence(0.4);
+    AddMallet(mix, 0, 1046.5, 0.2, 0.45);
+    AddMallet(mix, 0.15, 784.0, 0.25, 0.45);
     return Pcm(mix);
 }
 

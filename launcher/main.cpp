@@ -18,7 +18,9 @@ int main(int argc, char** argv) {
     const QCommandLineOption table("table", "Table text.", "text");
     const QCommandLineOption autostart("seat", "Seat at once.");
     const QCommandLineOption quitWithClient("quit-with-client", "Quit when the client ends.");
-    parser.addOptions({account, passwordFile, server, port, table, autostart, quitWithClient});
+    const QCommandLineOption noProps("no-props", "Seat without the prop plug-in.");
+    parser.addOptions(
+        {account, passwordFile, server, port, table, autostart, quitWithClient, noProps});
     parser.process(app);
 
     corvane::LobbyWindow window;
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
         request.serverPort = parser.value(port).toInt();
     if (parser.isSet(table))
         request.tableText = parser.value(table);
+    if (parser.isSet(noProps))
+        request.props = false;
     window.setRequest(request);
     window.setQuitWithClient(parser.isSet(quitWithClient));
     window.show();

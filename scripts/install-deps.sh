@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build clang libclang-rt-14-dev
     qt6-base-dev qt6-multimedia-dev libgif-dev fonts-wqy-microhei
     libgtest-dev libgmock-dev libbenchmark-dev libssl-dev
-    microsocks xvfb xauth python3-xlib openbox
+    microsocks xvfb xauth python3-xlib openbox pulseaudio pulseaudio-utils
     libqt6sql6-sqlite libqt6sql6-psql postgresql
 )
 

@@ -19,7 +19,7 @@ port="${QUILLON_PORT:-5000}"
 # would wait on its connecting line for nothing.
 start_server() {
     local log="$state/server.log"
-    "$bin/quillon-server" --listen 127.0.0.1 --port "$port" --accounts "$state/accounts" \
+    "$bin/quillon-server" --listen 127.0.0.1 --port "$port" --accounts "$state/accounts" --props \
         2>"$log" &
     pids+=($!)
     for _ in $(seq 50); do
@@ -45,5 +45,11 @@ fi
 if [[ -x "$bin/quillon-server" ]]; then
     start_server
 fi
+# The table plays props with the demo plug-in beside the client; QUILLON_PROPS=0 seats the
+# player without it (the lobby's 启用道具 box does the same).
+props=()
+if [[ "${QUILLON_PROPS:-1}" == 0 ]]; then
+    props=(--no-props)
+fi
 "$bin/corvane" --account "${USER:-player}" --password-file "$state/play-password" \
-    --server 127.0.0.1 --port "$port" --seat --quit-with-client
+    --server 127.0.0.1 --port "$port" --seat --quit-with-client "${props[@]}"

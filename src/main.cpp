@@ -1,5 +1,6 @@
 #include "app/client.h"
 #include "app/close_request.h"
+#include "qt/audio/qt_audio_out.h"
 #include "qt/picture_store.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_event_loop.h"
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
     quillon::QtPluginHost plugins;
     quillon::QtScreen screen;
     quillon::QtShell shell;
-    quillon::Client client({loop, socket, lobby, dialogs, process, plugins, screen, shell});
+    quillon::QtAudioOut audio;
+    quillon::Client client({loop, socket, lobby, dialogs, process, plugins, screen, shell, audio});
 
     quillon::PictureStore pictures;
     quillon::SceneView view(client.scene, pictures);
@@ -54,6 +56,17 @@ int main(int argc, char** argv) {
                      [&client](const QString& form, const QString& control, int dx, int dy) {
                          client.input.drag(client, form.toStdString(), control.toStdString(), dx,
                                            dy);
+                     });
+    QObject::connect(
+        &view, &quillon::SceneView::controlKey,
+        [&client](const QString& form, const QString& control, int keyCode, int shift, int cursor) {
+            client.input.controlKey(client, form.toStdString(), control.toStdString(), keyCode,
+                                    shift, cursor);
+        });
+    QObject::connect(&view, &quillon::SceneView::focusChanged,
+                     [&client](const QString& form, const QString& control, bool hasFocus) {
+                         client.input.focus(client, form.toStdString(), control.toStdString(),
+                                            hasFocus);
                      });
     const QString mainForm = QString::fromStdString(client.scene.mainForm.name());
     QObject::connect(&view, &quillon::SceneView::windowStateChanged,

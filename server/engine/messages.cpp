@@ -46,6 +46,7 @@ Packet UserInfoPacket(std::uint8_t receiverFlag, const PlayerView& player) {
     info.accountKey = player.name;
     info.ready = player.ready;
     info.seatWord = player.seatFlag;
+    info.pluginBar = player.props ? 0 : 1;
     return info.encode();
 }
 

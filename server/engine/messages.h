@@ -23,6 +23,8 @@ struct PlayerView {
     std::string levelTitle;
     std::string tag;
     bool male = true;
+    // Whether the client may run its prop plug-in at this table.
+    bool props = false;
 };
 
 struct PlayStep {

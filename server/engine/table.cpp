@@ -2,6 +2,7 @@
 
 #include "engine/bot.h"
 #include "engine/reconnect_token.h"
+#include "wire/chat_coin_messages.h"
 #include "wire/client_actions.h"
 #include "wire/deal_messages.h"
 #include "wire/message_type.h"
@@ -51,7 +52,9 @@ bool GivesTurn(const Packet& packet, std::uint8_t flag) {
 
 } // namespace
 
-Table::Table(int id, TableContext& context) : m_id(id), m_context(context) {}
+Table::Table(int id, TableContext& context)
+    : m_id(id), m_context(context),
+      m_chat(context.options().seed + static_cast<std::uint64_t>(id)) {}
 
 std::optional<int> Table::freeSeat() const {
     for (int seat = 0; seat < kSeats; ++seat) {
@@ -94,7 +97,8 @@ PlayerView Table::viewOf(int seat) const {
                       .figure = looks.figure,
                       .levelTitle = looks.levelTitle,
                       .tag = looks.tag,
-                      .male = looks.male};
+                      .male = looks.male,
+                      .props = m_props.enabled()};
 }
 
 void Table::log(const std::string& line) {
@@ -171,6 +175,9 @@ void Table::seatHuman(int seat, ConnId conn, const std::string& name, Millis now
         if (other != seat) {
             sendTo(other, UserInfoPacket(FlagOfSeat(other), viewOf(seat)));
         }
+    }
+    if (m_props.enabled()) {
+        sendTo(seat, m_props.seated(seat));
     }
     reschedule(now);
 }
@@ -267,6 +274,7 @@ void Table::sendTurn(int seat) {
 }
 
 void Table::onDrop(int seat, Millis now) {
+    m_chat.forget(m_seats[Index(seat)].conn);
     if (handInProgress()) {
         m_seats[Index(seat)].conn = 0;
         m_seats[Index(seat)].awaySince = now;
@@ -297,12 +305,12 @@ void Table::onPacket(int seat, const Packet& packet, Millis now) {
     case message::PlayAction:
         onPlay(seat, packet, now);
         break;
-    case message::ChatSend: {
-        Packet relayed = packet;
-        relayed[packet_offset::kSeat] = FlagOfSeat(seat);
-        sendAllExcept(seat, relayed);
+    case message::PropCommand:
+        onPropCommand(seat, packet);
         break;
-    }
+    case message::ChatSend:
+        onChat(seat, packet, now);
+        break;
     default:
         break;
     }
@@ -474,17 +482,27 @@ void Table::settle(Millis now) {
     const Settlement result =
         Settle(m_play->banker(), m_play->bid(), m_play->defenderPoints(), m_play->bottomCaptured(),
                m_context.options().baseStake, coins);
+    // The prop results come first: the clients hold the settlement until they know them.
+    std::optional<wire::PropScores> props;
+    if (m_props.enabled()) {
+        props = m_props.settle(result);
+        sendAll(props->encode());
+    }
     std::vector<HandResult> stored;
     std::vector<int> storedSeats;
     for (int seat = 0; seat < kSeats; ++seat) {
         Seat& entry = m_seats[Index(seat)];
         const SeatSettlement& outcome = result.seats[Index(seat)];
+        const std::int64_t before = entry.coins;
+        entry.coins = outcome.coinsAfter;
+        if (props) {
+            entry.coins = std::max<std::int64_t>(0, entry.coins + props->seats[Index(seat)].amount);
+        }
+        (outcome.won ? entry.wins : entry.losses) += 1;
         if (entry.kind == Seat::Kind::Human) {
-            stored.push_back({entry.name, outcome.coinsAfter - entry.coins, outcome.won});
+            stored.push_back({entry.name, entry.coins - before, outcome.won});
             storedSeats.push_back(seat);
         }
-        entry.coins = outcome.coinsAfter;
-        (outcome.won ? entry.wins : entry.losses) += 1;
     }
     storeResults(stored, storedSeats);
     for (int seat = 0; seat < kSeats; ++seat) {
@@ -500,6 +518,7 @@ void Table::settle(Millis now) {
     }
     log("hand over: defenders " + std::to_string(result.defenderPoints) + ", " +
         (result.bankerWins ? "banker wins" : "defenders win"));
+    botSmallTalk();
     ++m_handsCompleted;
     m_phase = Phase::Waiting;
     m_auction.reset();
@@ -568,6 +587,16 @@ void Table::freeUnready(Millis now) {
                 m_context.close(conn);
             }
         }
+    }
+}
+
+void Table::onPropCommand(int seat, const Packet& packet) {
+    if (!m_props.enabled()) {
+        return;
+    }
+    if (const std::optional<Packet> notice = m_props.use(seat, packet)) {
+        sendAll(*notice);
+        sendTo(seat, m_props.stock(seat));
     }
 }
 
@@ -654,6 +683,41 @@ void Table::advance(Millis now) {
         m_dueAt.reset();
         actAutomatically(now);
     }
+}
+
+void Table::onChat(int seat, const Packet& packet, Millis now) {
+    // Plug-in traffic rides on chat packets; it goes to the others as it came.
+    if (wire::ChatLine::decode(packet).forPlugin()) {
+        Packet relayed = packet;
+        relayed[packet_offset::kSeat] = FlagOfSeat(seat);
+        sendAllExcept(seat, relayed);
+        return;
+    }
+    std::array<bool, kSeats> seated{};
+    for (int other = 0; other < kSeats; ++other)
+        seated[Index(other)] = m_seats[Index(other)].kind != Seat::Kind::Empty;
+    const auto delivery = m_chat.relay(seat, m_seats[Index(seat)].conn, packet, now, seated);
+    if (!delivery) {
+        log("chat line from " + SeatLabel(seat) + " refused");
+        return;
+    }
+    deliver(*delivery);
+}
+
+void Table::botSmallTalk() {
+    std::array<std::string, kSeats> names;
+    std::array<bool, kSeats> bots{};
+    for (int seat = 0; seat < kSeats; ++seat) {
+        names[Index(seat)] = m_seats[Index(seat)].name;
+        bots[Index(seat)] = m_seats[Index(seat)].kind == Seat::Kind::Bot;
+    }
+    if (const auto delivery = m_chat.botSmallTalk(names, bots))
+        deliver(*delivery);
+}
+
+void Table::deliver(const ChatRelay::Delivery& delivery) {
+    for (int seat : delivery.seats)
+        sendTo(seat, delivery.packet);
 }
 
 } // namespace quillon::server

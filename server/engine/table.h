@@ -2,10 +2,12 @@
 
 #include "engine/auction.h"
 #include "engine/card_play.h"
+#include "engine/chat_relay.h"
 #include "engine/deck.h"
 #include "engine/messages.h"
 #include "engine/player_looks.h"
 #include "engine/table_context.h"
+#include "engine/table_props.h"
 
 #include <array>
 #include <optional>
@@ -96,11 +98,15 @@ private:
     void play(CardCode card, Millis now);
     void settle(Millis now);
     void storeResults(const std::vector<HandResult>& results, const std::vector<int>& seats);
+    void onPropCommand(int seat, const Packet& packet);
     void replaceByBot(int seat);
     std::optional<Millis> readyDeadline() const;
     void freeUnready(Millis now);
     void emptySeat(int seat);
     void sendTurn(int seat);
+    void onChat(int seat, const Packet& packet, Millis now);
+    void botSmallTalk();
+    void deliver(const ChatRelay::Delivery& delivery);
 
     int m_id;
     TableContext& m_context;
@@ -116,6 +122,8 @@ private:
     int m_botsMade = 0;
     std::optional<Millis> m_dueAt;
     std::optional<Millis> m_fillAt;
+    TableProps m_props{m_context};
+    ChatRelay m_chat;
 };
 
 } // namespace quillon::server

@@ -29,6 +29,8 @@ struct EngineOptions {
     int reconnectionsPerAddress = 30;
     // A person who does not get ready within this long gives the seat up for others.
     Millis readyTimeout = 90000;
+    // The prop game: stocks, items and treasure chests (a prop plug-in on the clients plays it).
+    bool props = false;
 };
 
 // What a table needs from the engine around it.

@@ -53,6 +53,7 @@ std::optional<ServerOptions> ParseCommandLine(const QStringList& arguments) {
         {"idle-timeout", "Seconds of silence before a connection is dropped.", "S", "120"},
         {"ready-timeout", "Seconds a person may take to get ready before the seat is freed.", "S",
          "90"},
+        {"props", "Play the prop game: items and treasure chests."},
     });
     if (!parser.parse(arguments)) {
         std::cerr << parser.errorText().toStdString() << '\n';
@@ -89,6 +90,7 @@ std::optional<ServerOptions> ParseCommandLine(const QStringList& arguments) {
     options.engine.turnSeconds = static_cast<int>(*turn);
     options.engine.botDelay = *delay;
     options.engine.fast = parser.isSet("fast");
+    options.engine.props = parser.isSet("props");
     options.engine.maxBots = static_cast<int>(*bots);
     options.engine.idleTimeout = *idle * 1000;
     options.engine.readyTimeout = *readyTimeout * 1000;

@@ -7,6 +7,9 @@
 #include "actions/start_action.h"
 #include "app/class_ini_file.h"
 #include "app/client.h"
+#include "audio/sound_settings.h"
+#include "chat/chat_line.h"
+#include "chat/chat_window.h"
 #include "platform/process.h"
 #include "platform/shell.h"
 #include "props/prop_component.h"
@@ -99,9 +102,10 @@ void AnNiuInput(Client& client, int index, const PointerEvent& event) {
 }
 
 template <std::size_t Word> void WordInput(Client& client, int, const PointerEvent& event) {
-    // The phrase window and its lists are not built yet; hovering already works.
     if (event.action == PointerAction::Move)
         WordHover(client, Word);
+    else if (event.action == PointerAction::Click)
+        TogglePhraseWindow(client, static_cast<int>(Word) + 1);
 }
 
 void BankInput(Client& client, int, const PointerEvent& event) {
@@ -181,8 +185,8 @@ void ActionButtonClick(Client& client, int button) {
         StartAction(client);
         break;
     case kSettingsButton:
-        // The sound settings window is not built yet.
         CloseBank(client);
+        ToggleSoundSettings(client);
         break;
     case kHideButton:
         // The main window's own key handler takes the boss key, so the away state leaves
@@ -207,8 +211,13 @@ void ActionButtonClick(Client& client, int button) {
         else
             ExitButtonClick(client);
         break;
+    case kSendButton:
+        SendButtonClick(client);
+        break;
+    case kChatButton:
+        ToggleTalk(client);
+        break;
     default:
-        // Sending and the chat window wait for the chat.
         break;
     }
 }

@@ -3,6 +3,7 @@
 #include "actions/burying.h"
 #include "actions/playing.h"
 #include "app/client.h"
+#include "audio/sound.h"
 
 #include <algorithm>
 
@@ -33,10 +34,13 @@ void HandCardInput(Client& client, int index, const PointerEvent& event) {
         !HandHoldsPicture(client.custom[kLocalPosition], index))
         return;
     Control& image = client.scene.mainForm.cardImage0[static_cast<std::size_t>(index)];
-    if (IsRaised(client, image))
+    const bool raised = IsRaised(client, image);
+    if (raised)
         LowerCard(client, image);
     else
         RaiseCard(client, image);
+    PlayEffect(client, raised ? sound_file::kCardLowered : sound_file::kCardRaised,
+               client.sound.EffectsOn);
 }
 
 void TableInput(Client& client, int, const PointerEvent& event) {

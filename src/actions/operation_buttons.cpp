@@ -4,6 +4,7 @@
 
 #include "actions/playing.h"
 #include "app/client.h"
+#include "audio/sound.h"
 #include "rules/play_hint.h"
 #include "table/trick_display.h"
 
@@ -95,7 +96,7 @@ void OperationClick(Client& client, int index) {
         PlaySelected(client);
         break;
     case kHintButton:
-        // The hint's click sound waits for the sound effects.
+        PlayEffect(client, sound_file::kHint, client.sound.EffectsOn);
         Hint(client);
         break;
     case kViewBottomButton:

@@ -2,6 +2,7 @@
 
 #include "actions/playing.h"
 #include "app/client.h"
+#include "audio/sound.h"
 #include "lobby/lobby.h"
 #include "props/prop_component.h"
 #include "table/clock_digits.h"
@@ -56,9 +57,11 @@ void StopTurnClock(Client& client) {
 void TurnClockTick(Client& client) {
     std::int16_t& count = client.table.TurnTime;
     if (count >= 1) {
-        // The warning sound of the last seconds waits for the sound effects.
-        if (--count >= 0)
+        if (--count >= 0) {
             TickClock(client, count);
+            if (count < kWarningSeconds)
+                PlayEffect(client, sound_file::kClockWarning, client.sound.VoiceOn);
+        }
         return;
     }
     MainForm& form = client.scene.mainForm;

@@ -8,6 +8,9 @@
 #include "actions/operation_buttons.h"
 #include "actions/trump_choice.h"
 #include "app/exit_dialog.h"
+#include "audio/sound_settings.h"
+#include "chat/chat_line.h"
+#include "chat/speech_bubble.h"
 #include "lobby/lobby.h"
 #include "net/connection.h"
 #include "net/keep_alive.h"
@@ -17,6 +20,8 @@
 #include "platform/process.h"
 #include "platform/socket.h"
 #include "props/prop_component.h"
+#include "props/prop_display.h"
+#include "props/prop_input.h"
 #include "records/record_windows.h"
 #include "table/display_timer.h"
 #include "table/seat_panels.h"
@@ -45,12 +50,18 @@ Client::Client(Services platform) : services(platform) {
     Timerformer = loop.createTimer(kDisplayTimeMs, [this] { TimerformerTick(*this); });
     TimerConnectDeadline =
         loop.createTimer(kConnectDeadlineMs, [this] { ConnectDeadlineTick(*this); });
+    TimerProp = loop.createTimer(kPropTimerMs, [this] { TimerPropTick(*this); });
+    TimerChat = loop.createTimer(kChatIntervalMs, [this] { TimerChatTick(*this); });
+    for (int position = 0; position < kPositionCount; ++position)
+        tmrFadeIn[static_cast<std::size_t>(position)] =
+            loop.createTimer(kBubbleTickMs, [this, position] { FadeTick(*this, position); });
     services.socket.setEvents({
         .dataArrived = [this](std::span<const std::uint8_t> bytes) { OnSocketData(bytes); },
         .connected = {},
         .peerClosed = [this] { OnSocketPeerClosed(); },
     });
     scene.mainForm.setCaption(kApplicationTitle);
+    scene.mainForm.setFocusTo("Chat");
     RegisterTitleBarInput(input);
     RegisterExitInput(input);
     RegisterActionButtonInput(input);
@@ -62,6 +73,9 @@ Client::Client(Services platform) : services(platform) {
     RegisterBuryingInput(input);
     RegisterRecordWindowsInput(input);
     RegisterSeatDetailsInput(input);
+    RegisterPropInput(input);
+    RegisterChatInput(input);
+    RegisterSoundSettingsInput(input);
 }
 
 Client::~Client() {
@@ -78,7 +92,7 @@ void Client::Terminate() {
         return;
     m_terminated = true;
     for (Timer* timer : {TimerBong.get(), TimerKeepAlive.get(), TimerReconnect.get(),
-                         TimerCount.get(), Timerformer.get()})
+                         TimerCount.get(), Timerformer.get(), TimerProp.get()})
         timer->setEnabled(false);
     services.process.terminate();
 }
@@ -103,8 +117,11 @@ void Client::OnLobbyCode(std::uint32_t code) {
 
 void Client::MainFormUnload() {
     services.lobby.setCodeHandler({});
+    if (sound.VoiceOn)
+        StopMain(*this);
     if (props.loaded())
         ShutDownPropPlugin(*this);
+    CloseSpeechBubbles(*this);
     for (Form* form : scene.forms())
         if (form != &scene.mainForm)
             form->setLoaded(false);

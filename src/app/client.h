@@ -4,6 +4,9 @@
 #include "actions/play_state.h"
 #include "app/input_router.h"
 #include "app/launch_parameters.h"
+#include "audio/sound.h"
+#include "audio/sound_settings.h"
+#include "chat/chat_state.h"
 #include "net/connection.h"
 #include "net/net_state.h"
 #include "platform/event_loop.h"
@@ -98,9 +101,12 @@ public:
     PlayState play;
     SettlementState settlement;
     ActionButtonState buttons;
+    SoundState sound;
+    SoundSettingsState soundSettings;
     ProxyState proxy;
     // Text typed into the chat line and waiting for the next chat packet.
     std::string PendingChatText;
+    ChatState chat;
 
     // Where the view's pointer, key and text input goes.
     InputRouter input;
@@ -115,6 +121,12 @@ public:
     std::unique_ptr<Timer> Timerformer;
     // Gives up on a direct connection that does not come up.
     std::unique_ptr<Timer> TimerConnectDeadline;
+    // The prop plug-in's banner lifetime and the chests' opening phase.
+    std::unique_ptr<Timer> TimerProp;
+    // Ends the chat line's rate-limit pause.
+    std::unique_ptr<Timer> TimerChat;
+    // The speech bubbles' fades, one per position.
+    std::array<std::unique_ptr<Timer>, kPositionCount> tmrFadeIn;
 
     bool terminated() const { return m_terminated; }
     // Ends the process; in tests it only marks the client, so callers return right after.

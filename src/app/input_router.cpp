@@ -34,6 +34,14 @@ void InputRouter::onDrag(std::string form, std::string control, DragHandler hand
     m_drag.push_back({std::move(form), std::move(control), handler});
 }
 
+void InputRouter::onControlKey(std::string form, std::string control, ControlKeyHandler handler) {
+    m_controlKey.push_back({std::move(form), std::move(control), handler});
+}
+
+void InputRouter::onFocus(std::string form, std::string control, FocusHandler handler) {
+    m_focus.push_back({std::move(form), std::move(control), handler});
+}
+
 void InputRouter::pointer(Client& client, std::string_view form, std::string_view controlName,
                           const PointerEvent& event) const {
     if (client.terminated())
@@ -68,6 +76,24 @@ void InputRouter::drag(Client& client, std::string_view form, std::string_view c
     for (const auto& route : m_drag)
         if (route.form == form && route.control == control)
             route.handler(client, dx, dy);
+}
+
+void InputRouter::controlKey(Client& client, std::string_view form, std::string_view control,
+                             int keyCode, int shift, int cursor) const {
+    if (client.terminated())
+        return;
+    for (const auto& route : m_controlKey)
+        if (route.form == form && route.control == control)
+            route.handler(client, keyCode, shift, cursor);
+}
+
+void InputRouter::focus(Client& client, std::string_view form, std::string_view control,
+                        bool hasFocus) const {
+    if (client.terminated())
+        return;
+    for (const auto& route : m_focus)
+        if (route.form == form && route.control == control)
+            route.handler(client, hasFocus);
 }
 
 } // namespace quillon

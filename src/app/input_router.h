@@ -40,11 +40,16 @@ public:
     using TextHandler = void (*)(Client&, const std::string& text);
     // The left button went down on the control and the pointer moved by (dx, dy) screen pixels.
     using DragHandler = void (*)(Client&, int dx, int dy);
+    // A key pressed in a text line, with where its cursor stood (in characters).
+    using ControlKeyHandler = void (*)(Client&, int keyCode, int shift, int cursor);
+    using FocusHandler = void (*)(Client&, bool hasFocus);
 
     void onPointer(std::string form, std::string control, PointerHandler handler);
     void onKey(std::string form, KeyHandler handler);
     void onText(std::string form, std::string control, TextHandler handler);
     void onDrag(std::string form, std::string control, DragHandler handler);
+    void onControlKey(std::string form, std::string control, ControlKeyHandler handler);
+    void onFocus(std::string form, std::string control, FocusHandler handler);
 
     // `controlName` as the scene names it: "Chat", or "AnNiu(2)" for a member of an array.
     void pointer(Client& client, std::string_view form, std::string_view controlName,
@@ -55,6 +60,10 @@ public:
               const std::string& text) const;
     void drag(Client& client, std::string_view form, std::string_view control, int dx,
               int dy) const;
+    void controlKey(Client& client, std::string_view form, std::string_view control, int keyCode,
+                    int shift, int cursor) const;
+    void focus(Client& client, std::string_view form, std::string_view control,
+               bool hasFocus) const;
 
 private:
     template <typename Handler> struct Route {
@@ -66,6 +75,8 @@ private:
     std::vector<Route<KeyHandler>> m_key;
     std::vector<Route<TextHandler>> m_text;
     std::vector<Route<DragHandler>> m_drag;
+    std::vector<Route<ControlKeyHandler>> m_controlKey;
+    std::vector<Route<FocusHandler>> m_focus;
 };
 
 // Splits "AnNiu(2)" into "AnNiu" and 2; a plain name has index -1.

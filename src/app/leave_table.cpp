@@ -2,6 +2,7 @@
 
 #include "actions/action_buttons.h"
 #include "app/client.h"
+#include "chat/chat_window.h"
 #include "lobby/lobby.h"
 #include "net/pump.h"
 #include "net/reconnection.h"
@@ -64,6 +65,7 @@ void ReturnToLobby(Client& client) {
 
     ClearSysmsg(client, 0);
     ClearSysmsg(client, 1);
+    ClearTalk(client);
     client.services.socket.close();
     client.net.LoginPending = false;
     for (int waited = 0; client.services.socket.isConnected() && waited < kSocketCloseLimitMs;

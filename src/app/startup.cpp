@@ -1,4 +1,5 @@
 #include "app/client.h"
+#include "audio/sound.h"
 #include "lobby/lobby.h"
 #include "net/connection.h"
 #include "net/pump.h"
@@ -52,7 +53,10 @@ void PrepareTable(Client& client) {
     SizeWindowAndScale(client);
     client.net.duties.disableAll();
     client.table.TableEntered = true;
+    client.chat.ChatMaySend = true;
     client.rules.Reset();
+    InitAudio(client);
+    StartTableTune(client);
     BuildPictureTables(client.table);
     LayoutSeatPanels(client);
     StopShuffleWait(client);

@@ -8,6 +8,7 @@
 #include "net/continue_clock.h"
 #include "net/keep_alive.h"
 #include "platform/socket.h"
+#include "props/chest_sequence.h"
 #include "props/prop_component.h"
 #include "protocol/dispatcher.h"
 #include "records/settlement.h"
@@ -138,6 +139,8 @@ void TimerBongTick(Client& client) {
         RunPropCommands(client);
     if (alive())
         ReleaseHeldSettlement(client);
+    if (alive())
+        ChestClockTick(client);
     if (alive() && client.net.pumpRunning)
         client.TimerBong->setEnabled(true);
 }

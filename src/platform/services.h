@@ -2,6 +2,7 @@
 
 namespace quillon {
 
+class AudioOut;
 class Dialogs;
 class EventLoop;
 class LobbyLink;
@@ -21,6 +22,7 @@ struct Services {
     PluginHost& plugins;
     Screen& screen;
     Shell& shell;
+    AudioOut& audio;
 };
 
 } // namespace quillon

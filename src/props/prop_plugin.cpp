@@ -5,10 +5,13 @@
 #include "platform/codepage.h"
 #include "platform/plugin_host.h"
 #include "platform/process.h"
+#include "props/chest_sequence.h"
 #include "props/prop_component.h"
-#include "protocol/sysmsg.h"
+#include "props/prop_display.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <vector>
 
 namespace quillon {
@@ -23,23 +26,65 @@ constexpr int kReducedLayout = 2;
 constexpr int kMaxCommandsPerTick = 64;
 // The table kind of `rec_state`: on at every deal, off once the stay at the table is over.
 constexpr std::int16_t kTableState = 2;
-constexpr std::size_t kTickerCharacters = 45;
+// Avatars a command may click (1..3) or point at (0..3).
+constexpr int kFirstClickableAvatar = 1;
+constexpr int kLastAvatar = 3;
 
-enum CommandKind { ShowMessage = 0, ShowEffect = 1, SendMessage = 2 };
+enum CommandKind {
+    ShowMessage = 0,
+    ShowEffect = 1,
+    SendMessage = 2,
+    ClickAvatar = 3,
+    PressKey = 4,
+    PointAtAvatar = 5
+};
 
-// The two ticker lines take prop messages in turn: the first free line, then scrolling.
-void ShowInTicker(Client& client, const std::string& text) {
-    MainForm& form = client.scene.mainForm;
-    const std::string line = codepage::FirstCharacters(text, kTickerCharacters);
-    if (form.Sysmsg[1].items().empty()) {
-        AddSysmsg(client, form.Sysmsg[0].items().empty() ? 0 : 1, line);
+std::optional<int> Number(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// The command acts as the user would on the avatar, so whatever the table does for the user
+// happens for the plug-in too.
+void ActOnAvatar(Client& client, const std::string& text, int lowest, PointerAction action) {
+    const std::optional<int> avatar = Number(text);
+    if (!avatar || *avatar < lowest || *avatar > kLastAvatar)
         return;
+    client.input.pointer(
+        client, client.scene.mainForm.name(), "Tou(" + std::to_string(*avatar) + ")",
+        {.action = action,
+         .button = action == PointerAction::Click ? MouseButton::Left : MouseButton::None});
+}
+
+void RunCommand(Client& client, std::int32_t kind, const std::string& text,
+                const PropMessage& message, const std::vector<std::int32_t>& first,
+                const std::vector<std::int32_t>& second) {
+    switch (kind) {
+    case ShowMessage:
+        ShowPropMessage(client, text);
+        break;
+    case ShowEffect:
+        ShowPropBanner(client, text, first, second);
+        break;
+    case SendMessage:
+        QueuePacket(client, message);
+        break;
+    case ClickAvatar:
+        ActOnAvatar(client, text, kFirstClickableAvatar, PointerAction::Click);
+        break;
+    case PressKey:
+        if (const std::optional<int> key = Number(text))
+            client.input.key(client, client.scene.mainForm.name(), *key, 0);
+        break;
+    case PointAtAvatar:
+        ActOnAvatar(client, text, kLocalPosition, PointerAction::Move);
+        break;
+    default:
+        break;
     }
-    const std::string previous = form.Sysmsg[1].items().back();
-    ClearSysmsg(client, 0);
-    AddSysmsg(client, 0, previous);
-    ClearSysmsg(client, 1);
-    AddSysmsg(client, 1, line);
 }
 
 } // namespace
@@ -69,6 +114,8 @@ void StartPropPlugin(Client& client) {
         chests.closedPicture, chests.openPicture, chests.places, chests.sizes, chests.openingPlaces,
         chests.finalPlaces, chests.labelPlace, chests.openingInterval, chests.openingTicks);
     props.Prop_GameDllState = hasChests ? PropState::RunningWithChests : PropState::Running;
+    if (hasChests)
+        LoadChestPictures(client);
 }
 
 bool ForwardToPlugin(Client& client, const Packet& packet) {
@@ -91,17 +138,7 @@ void RunPropCommands(Client& client) {
         std::vector<std::int32_t> first;
         std::vector<std::int32_t> second;
         client.props.component->GetSendBuff(picture, text, message, kind, first, second);
-        switch (kind) {
-        case ShowMessage:
-            ShowInTicker(client, text);
-            break;
-        case SendMessage:
-            QueuePacket(client, message);
-            break;
-        default:
-            // Effects, avatar clicks, key presses and hovers act on the table's displays.
-            break;
-        }
+        RunCommand(client, kind, text, message, first, second);
     }
 }
 
@@ -112,12 +149,16 @@ void TellPluginStayEnded(Client& client) {
 
 void ShutDownPropPlugin(Client& client) {
     PropPlugin& props = client.props;
+    // Chests still on the table when the plug-in goes: the hand's result must not be lost.
+    ReleaseChestSettlement(client);
     if (props.component) {
         std::int16_t value = 0;
         props.component->InitExit(value);
     }
     props.component.reset();
     props.Prop_GameDllState = PropState::NotStarted;
+    ResetPropDisplay(client);
+    UnloadChestPictures(client);
 }
 
 } // namespace quillon

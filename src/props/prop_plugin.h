@@ -1,5 +1,6 @@
 #pragma once
 
+#include "props/chest_state.h"
 #include "wire/packet.h"
 
 #include <cstdint>
@@ -39,6 +40,7 @@ struct PropPlugin {
     bool disabled = false;
     bool scoresAnnounced = false;
     ChestData chests;
+    ChestSequenceState sequence;
 
     bool loaded() const { return component != nullptr; }
     bool active() const { return static_cast<int>(Prop_GameDllState) > 0 && component; }

@@ -4,9 +4,11 @@
 #include "actions/bidding.h"
 #include "actions/trump_choice.h"
 #include "app/client.h"
+#include "audio/sound.h"
 #include "lobby/lobby.h"
 #include "net/send_queue.h"
 #include "props/prop_component.h"
+#include "props/prop_display.h"
 #include "protocol/handlers.h"
 #include "table/card_picture.h"
 #include "table/card_row.h"
@@ -99,6 +101,7 @@ void PlaceHandCard(Client& client, int slot, CardCode code, int place, int rowCo
 
 void DealLocalHand(Client& client, const wire::Deal& deal) {
     client.scene.mainForm.Img_fpdd.setVisible(false);
+    PlayEffect(client, sound_file::kDeal, client.sound.EffectsOn);
     client.custom[kLocalPosition].count = 0;
     for (int i = 0; i < kDealtCards; ++i)
         PlaceHandCard(client, i, deal.cards[static_cast<std::size_t>(i)], i, kDealtCards);
@@ -213,6 +216,8 @@ void OnDeal(Client& client, const Packet& packet) {
         client.net.HoldPlayerLeft = false;
         client.seating.PlayedSinceLogin = true;
     }
+    if (client.props.Prop_GameDllState != PropState::NotStarted)
+        ResetPropDisplay(client);
     for (std::size_t p = 1; p < kPositionCount; ++p)
         client.seating.names[p] = client.custom[p].name;
     client.net.ReconnectToken = deal.token;

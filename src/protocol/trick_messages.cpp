@@ -1,5 +1,6 @@
 #include "actions/turn_clock.h"
 #include "app/client.h"
+#include "audio/sound.h"
 #include "protocol/handlers.h"
 #include "table/card_picture.h"
 #include "table/card_row.h"
@@ -129,6 +130,7 @@ void ShowPlayedCards(Client& client, const PlayNotice& notice) {
             client.rules.HundredFiveLed = IsFiveOfDiamonds(led);
     }
     UpdateFollowing(client, notice);
+    PlayEffect(client, sound_file::kCardPlayed, client.sound.EffectsOn);
     form.Bank.bringToFront();
     // The local player's cards went onto the table when the play was sent.
     if (q == kLocalPosition)

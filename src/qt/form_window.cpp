@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -76,7 +77,11 @@ void FormWindow::addWidgets() {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromStdString(control.name()));
         edit->hide();
+        edit->installEventFilter(this);
         connect(edit, &QLineEdit::textEdited, this, [this, &control](const QString& text) {
+            // The core keeps what was typed; only a text of its own goes back into the line,
+            // so the cursor stays where the user put it.
+            m_textLines[&control].caption = text.toStdString();
             emit textEdited(QString::fromStdString(m_form.name()),
                             QString::fromStdString(control.name()), text);
         });
@@ -127,6 +132,8 @@ void FormWindow::syncWithForm() {
         else if (control.kind() == ControlKind::ListBox)
             m_lists.value(&control)->syncWithControl(controlRect(control));
     syncWindowState();
+    syncShape();
+    syncFocus();
     if (size() != sizeBefore)
         update();
     else if (!changed.isEmpty())
@@ -149,8 +156,86 @@ void FormWindow::syncWindowState() {
     }
 }
 
+void FormWindow::syncShape() {
+    const int picture = m_form.shapePicture();
+    if (picture == m_shapeApplied)
+        return;
+    m_shapeApplied = picture;
+    if (picture < 0) {
+        clearMask();
+        return;
+    }
+    // The window keeps the pixels that differ from the picture's top-left one.
+    const QImage image = m_pictures.picture(picture, size()).toImage();
+    if (image.isNull())
+        return;
+    QRegion region;
+    for (int y = 0; y < image.height(); ++y) {
+        int runStart = -1;
+        for (int x = 0; x <= image.width(); ++x) {
+            const bool inside = x < image.width() && image.pixel(x, y) != image.pixel(0, 0);
+            if (inside && runStart < 0)
+                runStart = x;
+            else if (!inside && runStart >= 0) {
+                region += QRect(runStart, y, x - runStart, 1);
+                runStart = -1;
+            }
+        }
+    }
+    setMask(region);
+}
+
+void FormWindow::syncFocus() {
+    if (m_form.focusRequests() == m_focusApplied)
+        return;
+    m_focusApplied = m_form.focusRequests();
+    for (auto it = m_textLines.begin(); it != m_textLines.end(); ++it)
+        if (it.key()->name() == m_form.focusControl()) {
+            it.value().edit->setFocus();
+            it.value().edit->end(false);
+        }
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    const auto entry = std::find_if(m_textLines.begin(), m_textLines.end(),
+                                    [edit](const TextLine& line) { return line.edit == edit; });
+    if (!edit || entry == m_textLines.end())
+        return QWidget::eventFilter(watched, event);
+    const QString form = QString::fromStdString(m_form.name());
+    const QString control = QString::fromStdString(entry.key()->name());
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return textLineKey(edit, *entry.key(), static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        emit focusChanged(form, control, event->type() == QEvent::FocusIn);
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool FormWindow::textLineKey(QLineEdit* edit, const Control& control, QKeyEvent* event) {
+    const int code = SystemKeyCode(event->key());
+    if (code == 0)
+        return false;
+    const int cursor = static_cast<int>(edit->text().left(edit->cursorPosition()).toUcs4().size());
+    emit controlKey(QString::fromStdString(m_form.name()), QString::fromStdString(control.name()),
+                    code, SystemShiftState(event->modifiers()), cursor);
+    constexpr int kEnterKey = 13;
+    constexpr int kF1Key = 112;
+    constexpr int kF6Key = 117;
+    return code == kEnterKey || (code >= kF1Key && code <= kF6Key);
+}
+
 void FormWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+        !m_form.focusControl().empty())
+        m_focusApplied = m_form.focusRequests() - 1;
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        syncFocus();
     if (event->type() != QEvent::WindowStateChange || isHidden())
         return;
     const bool minimised = isMinimized();
@@ -161,6 +246,12 @@ void FormWindow::changeEvent(QEvent* event) {
 }
 
 void FormWindow::syncWindowFlags() {
+    // A speech bubble shows over the table without taking the keyboard from the chat line.
+    if (m_form.shapePicture() >= 0 && !testAttribute(Qt::WA_ShowWithoutActivating)) {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+        setWindowFlag(Qt::Tool);
+    }
     const bool topmost = m_form.topmost();
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topmost)
         return;
@@ -237,7 +328,10 @@ void FormWindow::paintControl(QPainter& painter, const Control& control) {
         if (rect.width() <= 0 || rect.height() <= 0)
             painter.drawText(rect.topLeft() + QPoint(0, painter.fontMetrics().ascent()), text);
         else
-            painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+            painter.drawText(rect,
+                             (control.centred() ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop |
+                                 Qt::TextWordWrap,
+                             text);
         return;
     }
     case ControlKind::OptionButton: {

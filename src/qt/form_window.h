@@ -54,6 +54,10 @@ signals:
     void textEdited(const QString& formName, const QString& controlName, const QString& text);
     // The left button went down on a control and the pointer moved by (dx, dy) screen pixels.
     void controlDragged(const QString& formName, const QString& controlName, int dx, int dy);
+    // A key pressed in a text line, before the line edits itself; `cursor` in characters.
+    void controlKey(const QString& formName, const QString& controlName, int keyCode, int shift,
+                    int cursor);
+    void focusChanged(const QString& formName, const QString& controlName, bool hasFocus);
     // The window manager (or the user through it) minimised or restored the window.
     void windowStateChanged(const QString& formName, bool minimised);
 
@@ -66,6 +70,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void paintControl(QPainter& painter, const Control& control);
@@ -74,6 +79,10 @@ private:
     void addListBox(const Control& control);
     void syncWindowFlags();
     void syncWindowState();
+    void syncShape();
+    void syncFocus();
+    // Text-line keys the line itself must not see: Enter and the function keys.
+    bool textLineKey(QLineEdit* edit, const Control& control, QKeyEvent* event);
 
     const Form& m_form;
     const Control* m_origin;
@@ -99,6 +108,8 @@ private:
     // not forced back, and each raise is done once.
     bool m_minimisedApplied = false;
     std::uint64_t m_raisesApplied = 0;
+    std::uint64_t m_focusApplied = 0;
+    int m_shapeApplied = -1;
 
     const Control* m_pressed = nullptr;
     QString m_dragControl;

@@ -1,5 +1,7 @@
 #include "qt/picture_store.h"
 
+#include "scene/supplied_pictures.h"
+
 #include <QFile>
 #include <QPainter>
 
@@ -26,13 +28,22 @@ QPixmap Placeholder(int number, QSize size) {
 
 } // namespace
 
+bool PictureStore::loadArt(int number, QPixmap& art) const {
+    if (number >= SuppliedPictures::kFirstNumber) {
+        const std::string* bytes = m_supplied ? m_supplied->find(number) : nullptr;
+        return bytes && art.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
+                                         static_cast<uint>(bytes->size()));
+    }
+    const QString path = QStringLiteral(":/pictures/%1.gif").arg(number);
+    return QFile::exists(path) && art.load(path);
+}
+
 bool PictureStore::hasArt(int number) {
     const auto known = m_known.constFind(number);
     if (known != m_known.constEnd())
         return *known;
-    const QString path = QStringLiteral(":/pictures/%1.gif").arg(number);
     QPixmap art;
-    const bool found = QFile::exists(path) && art.load(path);
+    const bool found = loadArt(number, art);
     if (found)
         m_art.insert(number, art);
     m_known.insert(number, found);

@@ -1,11 +1,13 @@
 #include "qt/scene_view.h"
 
 #include "qt/form_window.h"
+#include "qt/picture_store.h"
 #include "scene/scene.h"
 
 namespace quillon {
 
 SceneView::SceneView(const Scene& scene, PictureStore& pictures) : m_scene(scene) {
+    pictures.useSupplied(scene.supplied);
     for (const Form* form : scene.forms()) {
         const bool main = form == &scene.mainForm;
         auto window =
@@ -16,6 +18,8 @@ SceneView::SceneView(const Scene& scene, PictureStore& pictures) : m_scene(scene
         connect(window.get(), &FormWindow::controlDragged, this, &SceneView::controlDragged);
         connect(window.get(), &FormWindow::windowStateChanged, this,
                 &SceneView::windowStateChanged);
+        connect(window.get(), &FormWindow::controlKey, this, &SceneView::controlKey);
+        connect(window.get(), &FormWindow::focusChanged, this, &SceneView::focusChanged);
         if (main)
             m_mainWindow = window.get();
         m_windows.push_back(std::move(window));

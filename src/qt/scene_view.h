@@ -37,6 +37,9 @@ signals:
     void textEdited(const QString& formName, const QString& controlName, const QString& text);
     void controlDragged(const QString& formName, const QString& controlName, int dx, int dy);
     void windowStateChanged(const QString& formName, bool minimised);
+    void controlKey(const QString& formName, const QString& controlName, int keyCode, int shift,
+                    int cursor);
+    void focusChanged(const QString& formName, const QString& controlName, bool hasFocus);
 
 private:
     const Scene& m_scene;

@@ -2,6 +2,7 @@
 
 #include "actions/action_buttons.h"
 #include "app/client.h"
+#include "props/chest_sequence.h"
 #include "props/prop_component.h"
 #include "protocol/sysmsg.h"
 #include "records/score_panel.h"
@@ -85,6 +86,22 @@ void ReleaseToPanel(Client& client, bool showNext) {
         client.props.component->InitShowNext(false);
 }
 
+// What a component leaves out counts as nothing: a short array is never read past its end.
+void TakePropScores(Client& client, const std::vector<std::string>& lines,
+                    const std::vector<double>& amounts, const std::vector<std::string>& types) {
+    SettlementState& state = client.settlement;
+    ChestSequenceState& sequence = client.props.sequence;
+    for (std::size_t p = 0; p < kPositionCount; ++p) {
+        state.propLines[p] = p < lines.size() ? lines[p] : std::string();
+        state.propAdjustment[p] = p < amounts.size() ? amounts[p] : 0.0;
+        sequence.amounts[p] = state.propAdjustment[p];
+        for (std::size_t kind = 0; kind < 2; ++kind) {
+            const std::size_t index = 2 * p + kind;
+            sequence.Prop_ScoreType[kind][p] = index < types.size() ? types[index] : std::string();
+        }
+    }
+}
+
 } // namespace
 
 void OnSettlement(Client& client, const wire::HandResult& message) {
@@ -139,13 +156,12 @@ void ReleaseHeldSettlement(Client& client) {
     if (client.props.component->GetScoreInfo(lines, amounts, types) != kScoresReady)
         return;
     client.props.scoresAnnounced = false;
-    for (std::size_t p = 0; p < kPositionCount; ++p) {
-        if (p < lines.size())
-            state.propLines[p] = lines[p];
-        if (p < amounts.size())
-            state.propAdjustment[p] = amounts[p];
+    TakePropScores(client, lines, amounts, types);
+    if (client.props.Prop_GameDllState == PropState::RunningWithChests) {
+        state.settlementHeld = false;
+        PlayBaoXiang(client);
+        return;
     }
-    // The chest sequence with its own hand-off is not built yet; the panel opens directly.
     ReleaseToPanel(client, true);
 }
 

@@ -53,6 +53,13 @@ void Control::setPicture(int picture) {
     }
 }
 
+void Control::setCentred(bool centred) {
+    if (centred != m_centred) {
+        m_centred = centred;
+        changed();
+    }
+}
+
 void Control::setStretch(bool stretch) {
     if (stretch != m_stretch) {
         m_stretch = stretch;

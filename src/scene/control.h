@@ -49,6 +49,9 @@ public:
     void setFontSize(int points);
     std::uint32_t foreColor() const { return m_foreColor; }
     void setForeColor(std::uint32_t rgb);
+    // Labels: each line of the caption centred in the label instead of starting at its left.
+    bool centred() const { return m_centred; }
+    void setCentred(bool centred);
 
     // Bring-to-front gives the control a new highest z-order in the scene, send-to-back a new
     // lowest.
@@ -89,6 +92,7 @@ private:
     std::string m_caption;
     int m_fontSize = 9;
     std::uint32_t m_foreColor = 0;
+    bool m_centred = false;
     std::int64_t m_zOrder = 0;
     int m_tag = 0;
     std::vector<std::string> m_items;

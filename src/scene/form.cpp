@@ -54,6 +54,19 @@ void Form::setGeometry(int left, int top, int width, int height) {
     changed();
 }
 
+void Form::setShapePicture(int picture) {
+    if (picture != m_shapePicture) {
+        m_shapePicture = picture;
+        changed();
+    }
+}
+
+void Form::setFocusTo(std::string control) {
+    m_focusControl = std::move(control);
+    ++m_focusRequests;
+    changed();
+}
+
 void Form::centreOver(const Form& owner) {
     setGeometry(owner.left() + (owner.width() - m_width) / 2,
                 owner.top() + (owner.height() - m_height) / 2, m_width, m_height);

@@ -71,6 +71,14 @@ public:
     // Asks for the window to come in front of the others; the count tells the view each ask.
     void raise();
     std::uint64_t raiseCount() const { return m_raiseCount; }
+    // A shaped window keeps only the pixels of this picture that differ from its top-left
+    // pixel; none for a rectangular window.
+    int shapePicture() const { return m_shapePicture; }
+    // The text line that takes the keyboard focus when the window is activated, and now.
+    const std::string& focusControl() const { return m_focusControl; }
+    std::uint64_t focusRequests() const { return m_focusRequests; }
+    void setFocusTo(std::string control);
+    void setShapePicture(int picture);
 
 protected:
     Control& add(ControlKind kind, std::string name);
@@ -100,6 +108,9 @@ private:
     int m_opacity = kOpaque;
     WindowState m_state = WindowState::Normal;
     std::uint64_t m_raiseCount = 0;
+    int m_shapePicture = -1;
+    std::string m_focusControl;
+    std::uint64_t m_focusRequests = 0;
 };
 
 } // namespace quillon

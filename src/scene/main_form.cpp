@@ -19,9 +19,9 @@ MainForm::MainForm(Scene& scene)
       ImgShuffle(add(ControlKind::Image, "ImgShuffle")),
       WebBrowser1(add(ControlKind::WebPanel, "WebBrowser1")),
       WebBrowser2(add(ControlKind::WebPanel, "WebBrowser2")),
-      Img_fpdd(add(ControlKind::Image, "Img_fpdd")), Skin(add(ControlKind::Image, "Skin")),
-      ImgIcon(add(ControlKind::Image, "ImgIcon")), lcaption(add(ControlKind::Label, "lcaption")),
-      LbMove(add(ControlKind::Label, "LbMove")) {
+      Img_fpdd(add(ControlKind::Image, "Img_fpdd")), LbProp(add(ControlKind::Label, "LbProp")),
+      Skin(add(ControlKind::Image, "Skin")), ImgIcon(add(ControlKind::Image, "ImgIcon")),
+      lcaption(add(ControlKind::Label, "lcaption")), LbMove(add(ControlKind::Label, "LbMove")) {
     addArray(Tou, ControlKind::Image, "Tou");
     addArray(Nid, ControlKind::Label, "Nid");
     addArray(Cash, ControlKind::Label, "Cash");
@@ -45,6 +45,7 @@ MainForm::MainForm(Scene& scene)
     addArray(FramePiece, ControlKind::Image, "FramePiece");
     addArray(ImgClose, ControlKind::Image, "ImgClose");
     addArray(ImgMin, ControlKind::Image, "ImgMin");
+    addArray(ImgProp, ControlKind::Image, "ImgProp");
     // The frame exists only once it is painted; the skin and the picture stores never show.
     for (Control* control : {&Skin, &ImgIcon, &lcaption, &LbMove})
         control->setVisible(false);
@@ -57,6 +58,10 @@ MainForm::MainForm(Scene& scene)
     lcaption.setCaption("Quillon");
     // Shown only while the cards are dealt again.
     Img_fpdd.setVisible(false);
+    // The prop displays show only while the plug-in asks for them.
+    LbProp.setVisible(false);
+    for (std::size_t i = 0; i < kChestPlaces; ++i)
+        ImgProp[i].setVisible(false);
 }
 
 ControlArray<MainForm::kCardSlots>& MainForm::cardImages(int position) {

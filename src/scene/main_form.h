@@ -48,6 +48,11 @@ public:
     Control& WebBrowser2;
     // The notice that the cards are being dealt again.
     Control& Img_fpdd;
+    // The prop plug-in's banner and chest prompts, and its treasure chests, three groups of
+    // five.
+    static constexpr std::size_t kChestPlaces = 15;
+    Control& LbProp;
+    ControlArray<kChestPlaces> ImgProp;
 
     // The painted window frame and title bar, in the window's own pixels less `Pic1`'s corner.
     static constexpr std::size_t kFramePieces = 8;

@@ -8,7 +8,11 @@
 #include "scene/notice_form.h"
 #include "scene/other_exit_form.h"
 #include "scene/score_form.h"
+#include "scene/speak_box_form.h"
 #include "scene/speak_score_form.h"
+#include "scene/supplied_pictures.h"
+#include "scene/talk_form.h"
+#include "scene/vos_set_form.h"
 #include "scene/zhuse_form.h"
 #include "table/picture_catalog.h"
 
@@ -39,6 +43,7 @@ private:
     std::vector<Form*> m_forms;
 
 public:
+    SuppliedPictures supplied;
     MainForm mainForm;
     ExitForm frmExit{*this};
     OtherExitForm frmOtherExit{*this};
@@ -52,9 +57,18 @@ public:
     ScoreForm score{*this};
     HeroForm Hero{*this};
     InformationForm Information{*this};
-    Form Talk{*this, "Talk"};
-    Form huifu{*this, "huifu"};
-    Form VosSet{*this, "VosSet"};
+    TalkForm Talk{*this};
+    HuifuForm huifu{*this};
+    VosSetForm VosSet{*this};
+    // The speech bubbles, one per table position.
+    SpeakBoxForm frmSpeakBox0{*this, 0};
+    SpeakBoxForm frmSpeakBox1{*this, 1};
+    SpeakBoxForm frmSpeakBox2{*this, 2};
+    SpeakBoxForm frmSpeakBox3{*this, 3};
+    SpeakBoxForm& speakBox(std::size_t position) {
+        SpeakBoxForm* const boxes[] = {&frmSpeakBox0, &frmSpeakBox1, &frmSpeakBox2, &frmSpeakBox3};
+        return *boxes[position];
+    }
 };
 
 } // namespace quillon

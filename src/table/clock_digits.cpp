@@ -5,11 +5,7 @@
 #include <string>
 
 namespace quillon {
-namespace {
-
-constexpr int kWarningSeconds = 6;
-
-} // namespace
+namespace {} // namespace
 
 void ShowClock(Client& client, int seconds, std::uint32_t colour) {
     MainForm& form = client.scene.mainForm;

@@ -57,6 +57,7 @@ constexpr std::array kRuns{
     Fixed(kDialogPanel, kDialogPanel, 320, 160),
     Fixed(kTurnClockFace, kTurnClockFace, 81, 38),
     Fixed(kBidCounterIcon, kPointsCounterIcon, 46, 30),
+    Fixed(kSpeakBoxFirst, kSpeakBoxLast, 170, 100),
 };
 
 int Interpolate(int from, int to, int step, int steps) {

@@ -36,6 +36,9 @@ enum FormPicture : int {
     // The icons before the bid and taken-points numbers.
     kBidCounterIcon = 1016,
     kPointsCounterIcon = 1017,
+    // The speech bubbles of positions 0..3, empty so any phrase can go on them.
+    kSpeakBoxFirst = 1040,
+    kSpeakBoxLast = 1043,
 };
 
 // The frame skin is cut into a 3 x 3 grid; these are the sizes of its fixed border cells. A

@@ -3,6 +3,7 @@
 #include "actions/bidding.h"
 #include "actions/trump_choice.h"
 #include "app/client.h"
+#include "chat/speech_bubble.h"
 #include "lobby/lobby.h"
 #include "props/prop_component.h"
 
@@ -33,8 +34,12 @@ void MainFormResize(Client& client, WindowState state) {
     if (form.windowState() == state)
         return;
     form.setWindowState(state);
-    if (state == WindowState::Normal)
+    if (state == WindowState::Normal) {
+        ResumeSpeechBubbles(client);
         MainFormRestored(client);
+    } else {
+        HideSpeechBubbles(client);
+    }
 }
 
 } // namespace quillon

@@ -5,6 +5,7 @@
 #include "qt/qt_event_loop.h"
 #include "qt/qt_socket.h"
 #include "support/fakes.h"
+#include "support/recording_audio.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ protected:
     Client& startClientWithLine(const std::string& line) {
         process.line = line;
         client = std::make_unique<Client>(
-            Services{loop, socket, lobby, dialogs, process, plugins, screen, shell});
+            Services{loop, socket, lobby, dialogs, process, plugins, screen, shell, *audioDevice});
         client->MainFormLoad();
         return *client;
     }
@@ -105,6 +106,9 @@ protected:
     test::FakePluginHost plugins;
     test::FakeScreen screen;
     test::RecordingShell shell;
+    test::RecordingAudio audio;
+    // A test may give the client a real sound device instead.
+    AudioOut* audioDevice = &audio;
     std::unique_ptr<Client> client;
 };
 

@@ -5,7 +5,7 @@ namespace quillon::test {
 TestClient::TestClient(std::string commandLine) {
     process.line = std::move(commandLine);
     client = std::make_unique<Client>(
-        Services{loop, socket, lobby, dialogs, process, plugins, screen, shell});
+        Services{loop, socket, lobby, dialogs, process, plugins, screen, shell, audio});
 }
 
 void TestClient::start() {

@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "support/fakes.h"
+#include "support/recording_audio.h"
 #include "support/virtual_event_loop.h"
 
 #include <memory>
@@ -20,6 +21,7 @@ struct TestClient {
     FakePluginHost plugins;
     FakeScreen screen;
     RecordingShell shell;
+    RecordingAudio audio;
     std::unique_ptr<Client> client;
 
     explicit TestClient(std::string commandLine = kCommandLine);

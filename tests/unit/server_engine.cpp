@@ -506,6 +506,10 @@ TEST_F(TwoPeople, AnAwayPlayerFindsTheSeatWaitingAndHearsWhatSheMissed) {
     wire::ChatLine chat;
     chat.text = "where is ann";
     engine.receive(kBen, chat.encode(), kSeated + 1000);
+    // A speaker hears his own line back.
+    const auto echo = sentTo(kBen);
+    ASSERT_EQ(echo.size(), 1U);
+    EXPECT_EQ(wire::ChatLine::decode(echo[0]).text, "where is ann");
     engine.advance(kSeated + 3000);
     EXPECT_TRUE(sentTo(kBen).empty()) << "nobody bids for her yet";
 
