@@ -20,8 +20,8 @@ protected:
         process.folder = std::string(QUILLON_BUILD_DIR) + "/bin";
         process.line = "tester$secret$127.0.0.1$" + std::to_string(port) + "$Room 1$0$$0$$$0$$$" +
                        (props ? "1" : "0") + "$0$";
-        client = std::make_unique<Client>(
-            Services{loop, socket, lobby, dialogs, process, realPlugins, screen, shell});
+        client = std::make_unique<Client>(Services{loop, socket, lobby, dialogs, process,
+                                                   realPlugins, screen, shell, *audioDevice});
         client->MainFormLoad();
         Client& c = *client;
         EXPECT_TRUE(runUntil([&] { return c.net.TableLive && c.ownSeat() != 0; }))
