@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev libgif-dev fonts-wqy-microhei
     libgtest-dev libgmock-dev libbenchmark-dev libssl-dev
     microsocks xvfb xauth python3-xlib openbox pulseaudio pulseaudio-utils
+    libqt6sql6-sqlite libqt6sql6-psql postgresql
 )
 
 missing=()

@@ -14,6 +14,9 @@ echo "== server with idle players"
 /usr/bin/python3 "$(dirname "$0")/../tests/bench/server_idle_connections.py" \
     "$build/bin/quillon-server" 400 30
 
+echo "== the server at scale: bot tables, busy tables, idle players, a burst of logins"
+/usr/bin/python3 "$(dirname "$0")/../tests/bench/server_scale.py" "$build/bin/quillon-server"
+
 echo "== the client against a bare Qt window (the limit)"
 xvfb-run -a -s "-screen 0 1280x1024x24" /usr/bin/python3 \
     "$(dirname "$0")/../tests/bench/client_vs_bare.py" "$build" ${CLIENT_VS_BARE_ARGS:-}

@@ -3,12 +3,14 @@
 #include "net/command_line.h"
 #include "net/page_server.h"
 #include "net/tcp_front.h"
+#include "store/account_file_import.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 
@@ -21,6 +23,29 @@ void RequestStop(int) {
 }
 
 constexpr int kSignalPollMs = 100;
+constexpr std::size_t kLogBufferBytes = 64 * 1024;
+
+// A busy server logs thousands of lines a second: they are gathered and written together at
+// most a tenth of a second later, instead of with a system call or two each.
+class LogBuffer {
+public:
+    ~LogBuffer() { flush(); }
+    void add(const std::string& line) {
+        m_text += line;
+        m_text += '\n';
+        if (m_text.size() >= kLogBufferBytes) {
+            flush();
+        }
+    }
+    void flush() {
+        std::fwrite(m_text.data(), 1, m_text.size(), stderr);
+        std::fflush(stderr);
+        m_text.clear();
+    }
+
+private:
+    std::string m_text;
+};
 constexpr int kCloseGraceMs = 300;
 
 } // namespace
@@ -51,10 +76,26 @@ int main(int argc, char* argv[]) {
         }
         engineOptions.cornerPage = *corner;
     }
-    AccountStore accounts(options->accountsPath.toStdString());
-    Engine engine(engineOptions, accounts,
-                  [](const std::string& line) { std::cerr << line << std::endl; });
+    AccountStore accounts(options->database);
+    if (!accounts.isOpen()) {
+        std::cerr << "cannot open the account database: " << accounts.error() << '\n';
+        return 1;
+    }
+    const auto imported = ImportAccountFile(accounts, options->accountsPath.toStdString());
+    if (!imported) {
+        std::cerr << "cannot bring the account file into the database\n";
+        return 1;
+    }
+    if (*imported > 0) {
+        std::cerr << "brought " << *imported << " accounts from "
+                  << options->accountsPath.toStdString() << " into the database" << std::endl;
+    }
+    LogBuffer log;
+    Engine engine(engineOptions, accounts, [&log](const std::string& line) { log.add(line); });
     TcpFront front(engine);
+    for (int table = 0; table < options->botTables; ++table) {
+        engine.addBotTable(0);
+    }
     if (!front.listen(options->listen, options->port)) {
         std::cerr << "cannot listen on " << options->listen.toString().toStdString() << ':'
                   << options->port << '\n';
@@ -67,7 +108,8 @@ int main(int argc, char* argv[]) {
     std::signal(SIGTERM, RequestStop);
     std::signal(SIGINT, RequestStop);
     QTimer signalPoll;
-    QObject::connect(&signalPoll, &QTimer::timeout, [&front] {
+    QObject::connect(&signalPoll, &QTimer::timeout, [&front, &log] {
+        log.flush();
         if (g_stopRequested) {
             g_stopRequested = false;
             front.shutdown(QStringLiteral("服务器维护，请稍后再来"));

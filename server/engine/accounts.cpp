@@ -2,66 +2,163 @@
 
 #include "engine/password_hash.h"
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <openssl/rand.h>
+
+#include <array>
 
 namespace quillon::server {
 
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+Account AccountFrom(const QSqlQuery& query, int first) {
+    Account account;
+    account.passwordHash = query.value(first).toString().toStdString();
+    account.coins = query.value(first + 1).toLongLong();
+    account.wins = query.value(first + 2).toInt();
+    account.losses = query.value(first + 3).toInt();
+    return account;
+}
+
+// Names every hand, unique across the servers that share the database.
+QString NewHandKey() {
+    std::array<unsigned char, 16> bytes{};
+    RAND_bytes(bytes.data(), static_cast<int>(bytes.size()));
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size()).toHex());
+}
+
+// Rolls back unless committed, so that an early return leaves nothing half done.
+class Transaction {
+public:
+    explicit Transaction(QSqlDatabase db) : m_db(std::move(db)), m_open(m_db.transaction()) {}
+    ~Transaction() {
+        if (m_open) {
+            m_db.rollback();
+        }
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    bool isOpen() const { return m_open; }
+    // A commit that fails (a full disk) still rolls back on the way out.
+    bool commit() {
+        if (!m_open) {
+            return false;
+        }
+        m_open = !m_db.commit();
+        return !m_open;
+    }
+
+private:
+    QSqlDatabase m_db;
+    bool m_open;
+};
+
+} // namespace
+
 AccountStore::AccountStore(std::string path, int iterations)
-    : m_path(std::move(path)), m_iterations(iterations) {
-    load();
+    : AccountStore(DatabaseLocation{.sqlitePath = std::move(path), .postgresUrl = {}}, iterations) {
 }
 
-Account* AccountStore::login(const std::string& name, const std::string& password) {
-    auto found = m_accounts.find(name);
-    if (found == m_accounts.end()) {
-        Account account;
-        account.passwordHash = HashPassword(password, m_iterations);
-        account.coins = kStartingCoins;
-        found = m_accounts.emplace(name, account).first;
-        save();
-        return &found->second;
+AccountStore::AccountStore(const DatabaseLocation& location, int iterations)
+    : m_database(location), m_iterations(iterations) {}
+
+std::optional<Account> AccountStore::login(const std::string& name, const std::string& password) {
+    if (const auto account = find(name)) {
+        return VerifyPassword(password, account->passwordHash) ? account : std::nullopt;
     }
-    return VerifyPassword(password, found->second.passwordHash) ? &found->second : nullptr;
+    const std::string hash = HashPassword(password, m_iterations);
+    return create(name, hash) ? find(name) : std::nullopt;
 }
 
-Account* AccountStore::find(const std::string& name) {
-    const auto found = m_accounts.find(name);
-    return found == m_accounts.end() ? nullptr : &found->second;
-}
-
-void AccountStore::load() {
-    if (m_path.empty()) {
-        return;
+std::optional<Account> AccountStore::find(const std::string& name) {
+    QSqlQuery query(m_database.connection());
+    query.prepare(
+        QStringLiteral("SELECT password_hash, coins, wins, losses FROM accounts WHERE name = ?"));
+    query.addBindValue(Text(name));
+    if (!query.exec() || !query.next()) {
+        return std::nullopt;
     }
-    std::ifstream file(m_path);
-    std::string line;
-    while (std::getline(file, line)) {
-        std::istringstream fields(line);
-        std::string name;
-        Account account;
-        if (fields >> name >> account.passwordHash >> account.coins >> account.wins >>
-            account.losses) {
-            m_accounts[name] = account;
+    return AccountFrom(query, 0);
+}
+
+bool AccountStore::create(const std::string& name, const std::string& passwordHash) {
+    QSqlQuery query(m_database.connection());
+    query.prepare(
+        QStringLiteral("INSERT INTO accounts (name, password_hash, coins) VALUES (?, ?, ?)"));
+    query.addBindValue(Text(name));
+    query.addBindValue(Text(passwordHash));
+    query.addBindValue(QVariant::fromValue<qlonglong>(kStartingCoins));
+    return query.exec();
+}
+
+bool AccountStore::import(const std::vector<std::pair<std::string, Account>>& accounts) {
+    Transaction transaction(m_database.connection());
+    QSqlQuery query(m_database.connection());
+    query.prepare(QStringLiteral("INSERT INTO accounts (name, password_hash, coins, wins, losses) "
+                                 "VALUES (?, ?, ?, ?, ?) ON CONFLICT (name) DO NOTHING"));
+    for (const auto& [name, account] : accounts) {
+        query.addBindValue(Text(name));
+        query.addBindValue(Text(account.passwordHash));
+        query.addBindValue(QVariant::fromValue<qlonglong>(account.coins));
+        query.addBindValue(account.wins);
+        query.addBindValue(account.losses);
+        if (!query.exec()) {
+            return false;
         }
     }
+    return transaction.commit();
 }
 
-void AccountStore::save() const {
-    if (m_path.empty()) {
-        return;
+std::int64_t AccountStore::count() {
+    QSqlQuery query(m_database.connection());
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM accounts")) || !query.next()) {
+        return 0;
     }
-    // Written aside and renamed so that a crash never leaves half a file.
-    const std::string temporary = m_path + ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::trunc);
-        for (const auto& [name, account] : m_accounts) {
-            file << name << ' ' << account.passwordHash << ' ' << account.coins << ' '
-                 << account.wins << ' ' << account.losses << '\n';
+    return query.value(0).toLongLong();
+}
+
+std::optional<std::vector<Account>> AccountStore::settle(const std::vector<HandResult>& results) {
+    Transaction transaction(m_database.connection());
+    if (!transaction.isOpen()) {
+        return std::nullopt;
+    }
+    const QString hand = NewHandKey();
+    QSqlQuery record(m_database.connection());
+    record.prepare(
+        QStringLiteral("INSERT INTO hand_results (hand, name, delta, won) VALUES (?, ?, ?, ?)"));
+    // One statement per balance, so that another server settling for the same person at the
+    // same moment adds to what this one wrote instead of overwriting it.
+    QSqlQuery update(m_database.connection());
+    update.prepare(QStringLiteral(
+        "UPDATE accounts SET coins = coins + ?, wins = wins + ?, losses = losses + ? "
+        "WHERE name = ? RETURNING password_hash, coins, wins, losses"));
+    std::vector<Account> after;
+    for (const HandResult& result : results) {
+        record.addBindValue(hand);
+        record.addBindValue(Text(result.name));
+        record.addBindValue(QVariant::fromValue<qlonglong>(result.delta));
+        record.addBindValue(result.won ? 1 : 0);
+        update.addBindValue(QVariant::fromValue<qlonglong>(result.delta));
+        update.addBindValue(result.won ? 1 : 0);
+        update.addBindValue(result.won ? 0 : 1);
+        update.addBindValue(Text(result.name));
+        if (!record.exec() || !update.exec() || !update.next()) {
+            return std::nullopt;
         }
+        after.push_back(AccountFrom(update, 0));
+        update.finish();
     }
-    std::rename(temporary.c_str(), m_path.c_str());
+    if (!transaction.commit()) {
+        return std::nullopt;
+    }
+    return after;
 }
 
 } // namespace quillon::server

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/password_hash.h"
+#include "store/database.h"
 
 #include <cstdint>
-#include <map>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quillon::server {
 
@@ -15,26 +18,44 @@ struct Account {
     std::int32_t losses = 0;
 };
 
-// Accounts in a text file, one per line: name, password hash, coins, wins, losses. An empty
-// path keeps them in memory only.
+// One person's part of a settled hand.
+struct HandResult {
+    std::string name;
+    std::int64_t delta = 0;
+    bool won = false;
+};
+
+// Accounts, balances and every settled hand in a database. Every change is one transaction, so
+// a server killed at any moment keeps each hand whole or not at all. An empty path keeps them
+// in memory only.
 class AccountStore {
 public:
     static constexpr std::int64_t kStartingCoins = 10000;
 
     // Fewer iterations only for tests that create many accounts.
     explicit AccountStore(std::string path, int iterations = kDefaultIterations);
+    explicit AccountStore(const DatabaseLocation& location, int iterations = kDefaultIterations);
 
-    // Creates the account on first use; nullptr when the password does not match.
-    Account* login(const std::string& name, const std::string& password);
-    Account* find(const std::string& name);
-    void save() const;
+    bool isOpen() const { return m_database.isOpen(); }
+    const std::string& error() const { return m_database.error(); }
+    int iterations() const { return m_iterations; }
+
+    // Creates the account on first use, hashing on the calling thread; nullopt when the
+    // password does not match or the new account cannot be stored.
+    std::optional<Account> login(const std::string& name, const std::string& password);
+    std::optional<Account> find(const std::string& name);
+    // False when the name is taken or the account cannot be stored.
+    bool create(const std::string& name, const std::string& passwordHash);
+    // Adds the accounts that are not there yet, all or none.
+    bool import(const std::vector<std::pair<std::string, Account>>& accounts);
+    std::int64_t count();
+    // Records the hand and moves each balance by its delta, all or none; the accounts after,
+    // in the order of the results.
+    std::optional<std::vector<Account>> settle(const std::vector<HandResult>& results);
 
 private:
-    void load();
-
-    std::string m_path;
+    Database m_database;
     int m_iterations;
-    std::map<std::string, Account> m_accounts;
 };
 
 } // namespace quillon::server

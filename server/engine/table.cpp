@@ -2,6 +2,7 @@
 
 #include "engine/bot.h"
 #include "engine/random_seating.h"
+#include "engine/reconnect_token.h"
 #include "wire/chat_coin_messages.h"
 #include "wire/client_actions.h"
 #include "wire/deal_messages.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr std::int64_t kBotCoins = 100000;
 constexpr int kWinsPerLevel = 5;
 constexpr int kTopLevel = 40;
-constexpr std::int32_t kTokenMask = 0x7FFFFFFF;
 // The client gives itself this long to bid or bury whatever the turn time.
 constexpr int kClientActionSeconds = 20;
 constexpr int kTurnGraceSeconds = 10;
@@ -157,18 +157,23 @@ bool Table::hasHuman() const {
                        [](const Seat& seat) { return seat.kind == Seat::Kind::Human; });
 }
 
+bool Table::mayPlay() const {
+    return hasHuman() || m_withoutPeople || m_context.options().playWithoutHumans;
+}
+
 Millis Table::delay() const {
     return m_context.options().fast ? 0 : m_context.options().botDelay;
 }
 
 void Table::seatHuman(int seat, ConnId conn, const std::string& name, Millis now) {
     Seat& entry = m_seats[Index(seat)];
-    const Account* account = m_context.accounts().find(name);
+    const auto account = m_context.accounts().find(name);
     entry = Seat{};
     entry.kind = Seat::Kind::Human;
     entry.conn = conn;
     entry.name = name;
-    if (account != nullptr) {
+    entry.waitingSince = now;
+    if (account) {
         entry.coins = account->coins;
         entry.wins = account->wins;
         entry.losses = account->losses;
@@ -340,6 +345,7 @@ void Table::onReady(int seat, const Packet& packet, Millis now) {
         return;
     }
     entry.ready = true;
+    ++m_movesTaken;
     sendAll(PlayerReadyPacket(entry.name));
     tryStart(now);
 }
@@ -348,8 +354,7 @@ void Table::tryStart(Millis now) {
     const bool full = !freeSeat().has_value();
     const bool allReady =
         std::all_of(m_seats.begin(), m_seats.end(), [](const Seat& s) { return s.ready; });
-    if (!handInProgress() && full && allReady && !m_changeSeatsAt &&
-        (hasHuman() || m_context.options().playWithoutHumans)) {
+    if (!handInProgress() && full && allReady && !m_changeSeatsAt && mayPlay()) {
         if (std::exchange(m_seatChangeDue, false)) {
             m_changeSeatsAt = now + (m_context.options().fast ? 0 : kSeatChangePause);
         } else {
@@ -381,8 +386,7 @@ void Table::deal(Millis now) {
     m_auction.emplace(m_firstBidder);
     for (int seat = 0; seat < kSeats; ++seat) {
         Seat& entry = m_seats[Index(seat)];
-        // Never 0, so that a token is always something the table handed out.
-        entry.token = static_cast<std::int32_t>(m_context.rng()() & kTokenMask) | 1;
+        entry.token = NewReconnectToken();
         const std::span<const CardCode> cards(m_deck.data() + seat * kHandCards, kHandCards);
         sendTo(seat, DealPacket(FlagOfSeat(seat), cards, entry.token));
     }
@@ -412,6 +416,7 @@ void Table::onBid(int seat, const Packet& packet, Millis now) {
 
 void Table::bid(std::optional<int> value, Millis now) {
     const int seat = m_auction->toAct();
+    ++m_movesTaken;
     sendAll(BidAnswerPacket(FlagOfSeat(seat), value));
     const auto outcome = value ? m_auction->bid(*value) : m_auction->pass();
     switch (outcome) {
@@ -451,6 +456,7 @@ void Table::bury(std::uint16_t trump, std::span<const std::uint8_t> ids, Millis 
         return;
     }
     const int banker = m_play->banker();
+    ++m_movesTaken;
     sendAll(TrumpPacket(FlagOfSeat(banker), trump));
     m_phase = Phase::Playing;
     PlayStep step;
@@ -478,6 +484,7 @@ void Table::onPlay(int seat, const Packet& packet, Millis now) {
 
 void Table::play(CardCode card, Millis now) {
     const int seat = m_play->toPlay();
+    ++m_movesTaken;
     const auto end = m_play->play(card);
     PlayStep step;
     step.playerFlag = FlagOfSeat(seat);
@@ -511,23 +518,23 @@ void Table::settle(Millis now) {
         props = m_props.settle(result);
         sendAll(props->encode());
     }
+    std::vector<HandResult> stored;
+    std::vector<int> storedSeats;
     for (int seat = 0; seat < kSeats; ++seat) {
         Seat& entry = m_seats[Index(seat)];
         const SeatSettlement& outcome = result.seats[Index(seat)];
+        const std::int64_t before = entry.coins;
         entry.coins = outcome.coinsAfter;
         if (props) {
             entry.coins = std::max<std::int64_t>(0, entry.coins + props->seats[Index(seat)].amount);
         }
         (outcome.won ? entry.wins : entry.losses) += 1;
         if (entry.kind == Seat::Kind::Human) {
-            if (Account* account = m_context.accounts().find(entry.name)) {
-                account->coins = entry.coins;
-                account->wins = entry.wins;
-                account->losses = entry.losses;
-            }
+            stored.push_back({entry.name, entry.coins - before, outcome.won});
+            storedSeats.push_back(seat);
         }
     }
-    m_context.accounts().save();
+    storeResults(stored, storedSeats);
     for (int seat = 0; seat < kSeats; ++seat) {
         SettlementView view;
         view.seatFlag = FlagOfSeat(seat);
@@ -548,12 +555,13 @@ void Table::settle(Millis now) {
     for (int seat = 0; seat < kSeats; ++seat) {
         Seat& entry = m_seats[Index(seat)];
         entry.ready = entry.kind == Seat::Kind::Bot;
+        entry.waitingSince = now;
         entry.token = 0;
         if (entry.kind == Seat::Kind::Human && entry.conn == 0) {
             emptySeat(seat);
         }
     }
-    if (!hasHuman() && !m_context.options().playWithoutHumans) {
+    if (!mayPlay()) {
         // Bots that finished a hand for people who left would otherwise hold the seats forever.
         m_seats.fill(Seat{});
         log("nobody left, the table is free again");
@@ -564,6 +572,53 @@ void Table::settle(Millis now) {
         sendUserInfos(seat);
     }
     tryStart(now);
+}
+
+// The people's results are stored before anyone hears them, so a hand somebody saw settled is
+// never lost; the balances shown are the stored ones, which other servers may have moved too.
+void Table::storeResults(const std::vector<HandResult>& results, const std::vector<int>& seats) {
+    if (results.empty()) {
+        return;
+    }
+    const auto after = m_context.accounts().settle(results);
+    if (!after) {
+        log("could not store the hand");
+        return;
+    }
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        Seat& entry = m_seats[Index(seats[i])];
+        entry.coins = (*after)[i].coins;
+        entry.wins = (*after)[i].wins;
+        entry.losses = (*after)[i].losses;
+    }
+}
+
+// The earliest moment a person who is not ready gives up the seat.
+std::optional<Millis> Table::readyDeadline() const {
+    std::optional<Millis> deadline;
+    for (const Seat& seat : m_seats) {
+        if (seat.kind == Seat::Kind::Human && !seat.ready) {
+            const Millis at = seat.waitingSince + m_context.options().readyTimeout;
+            deadline = deadline ? std::min(*deadline, at) : at;
+        }
+    }
+    return deadline;
+}
+
+// One person who never gets ready would otherwise hold the other three forever.
+void Table::freeUnready(Millis now) {
+    for (int seat = 0; seat < kSeats; ++seat) {
+        const Seat& entry = m_seats[Index(seat)];
+        if (entry.kind == Seat::Kind::Human && !entry.ready &&
+            now >= entry.waitingSince + m_context.options().readyTimeout) {
+            const ConnId conn = entry.conn;
+            log(entry.name + " did not get ready");
+            emptySeat(seat);
+            if (conn != 0) {
+                m_context.close(conn);
+            }
+        }
+    }
 }
 
 void Table::onPropCommand(int seat, const Packet& packet) {
@@ -584,14 +639,16 @@ void Table::reschedule(Millis now) {
             m_dueAt = m_changeSeatsAt;
             return;
         }
-        if (freeSeat() && botCount() < m_context.options().maxBots &&
-            (hasHuman() || m_context.options().playWithoutHumans)) {
+        if (freeSeat() && botCount() < m_context.options().maxBots && mayPlay()) {
             if (!m_fillAt) {
                 m_fillAt = now + delay();
             }
             m_dueAt = m_fillAt;
         } else {
             m_fillAt.reset();
+        }
+        if (const auto deadline = readyDeadline()) {
+            m_dueAt = m_dueAt ? std::min(*m_dueAt, *deadline) : *deadline;
         }
         return;
     case Phase::Bidding:
@@ -635,8 +692,13 @@ void Table::actAutomatically(Millis now) {
             tryStart(now);
             return;
         }
-        m_fillAt.reset();
-        fillWithBots(now, m_context.options().maxBots - botCount());
+        freeUnready(now);
+        if (m_fillAt && *m_fillAt <= now) {
+            m_fillAt.reset();
+            fillWithBots(now, m_context.options().maxBots - botCount());
+        } else {
+            reschedule(now);
+        }
         return;
     case Phase::Bidding: {
         const int seat = m_auction->toAct();

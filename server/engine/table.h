@@ -30,6 +30,8 @@ struct Seat {
     // While a person is away during a hand: when they went, and what the table told them
     // meanwhile, to be told again in order when they come back.
     Millis awaySince = 0;
+    // Since when a person has been asked to get ready, between hands.
+    Millis waitingSince = 0;
     std::vector<Packet> missed;
 
     bool automatic() const { return kind == Kind::Bot || conn == 0; }
@@ -45,6 +47,10 @@ public:
     std::optional<int> freeSeat() const;
     bool handInProgress() const { return m_phase != Phase::Waiting; }
     int handsCompleted() const { return m_handsCompleted; }
+    // Counts the moves people made (ready, bid, burial, card): what a prompt player sends.
+    int movesTaken() const { return m_movesTaken; }
+    // The table deals and settles with nobody but bots at it.
+    void playWithoutPeople() { m_withoutPeople = true; }
     // The seat of this account holding this token during a hand. The old connection may not
     // have been noticed as gone yet, so a seat still connected qualifies too.
     std::optional<int> seatOfToken(const std::string& name, std::int32_t token) const;
@@ -76,6 +82,7 @@ private:
     void sendUserInfos(int receiver);
     void log(const std::string& line);
     bool hasHuman() const;
+    bool mayPlay() const;
     int botCount() const;
     Millis delay() const;
     Millis patienceFor(int seat) const;
@@ -92,9 +99,12 @@ private:
     void onPlay(int seat, const Packet& packet, Millis now);
     void play(CardCode card, Millis now);
     void settle(Millis now);
+    void storeResults(const std::vector<HandResult>& results, const std::vector<int>& seats);
     void onPropCommand(int seat, const Packet& packet);
     void changeSeats();
     void replaceByBot(int seat);
+    std::optional<Millis> readyDeadline() const;
+    void freeUnready(Millis now);
     void emptySeat(int seat);
     void sendTurn(int seat);
     void onChat(int seat, const Packet& packet, Millis now);
@@ -110,6 +120,8 @@ private:
     std::optional<CardPlay> m_play;
     int m_firstBidder = 0;
     int m_handsCompleted = 0;
+    int m_movesTaken = 0;
+    bool m_withoutPeople = false;
     int m_botsMade = 0;
     std::optional<Millis> m_dueAt;
     std::optional<Millis> m_fillAt;

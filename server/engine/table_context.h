@@ -22,6 +22,13 @@ struct EngineOptions {
     std::uint64_t seed = 1;
     // Only the benchmark runs tables without a person; the server would spin on them.
     bool playWithoutHumans = false;
+    // Password checks running at once; the logins beyond wait their turn.
+    int loginsInFlight = 8;
+    // New accounts one address may make per hour, and reconnection attempts per minute.
+    int newAccountsPerAddress = 20;
+    int reconnectionsPerAddress = 30;
+    // A person who does not get ready within this long gives the seat up for others.
+    Millis readyTimeout = 90000;
     // The prop game: stocks, items and treasure chests (a prop plug-in on the clients plays it).
     bool props = false;
     // Every table draws its seats anew between hands.

@@ -1,6 +1,8 @@
 #include "net/command_line.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 
 #include <iostream>
 #include <random>
@@ -20,6 +22,12 @@ std::optional<long long> Number(const QCommandLineParser& parser, const QString&
     return value;
 }
 
+// accounts.txt -> accounts.db in the same folder.
+QString DatabaseBeside(const QString& accountFile) {
+    const QFileInfo file(accountFile);
+    return file.dir().filePath(file.completeBaseName() + QStringLiteral(".db"));
+}
+
 } // namespace
 
 std::optional<ServerOptions> ParseCommandLine(const QStringList& arguments) {
@@ -33,8 +41,18 @@ std::optional<ServerOptions> ParseCommandLine(const QStringList& arguments) {
         {"bot-delay", "Milliseconds before a bot acts or sits down.", "MS", "2000"},
         {"fast", "Bots act without waiting."},
         {"bots", "Most bots per table; 0 waits for people.", "N", "3"},
-        {"accounts", "Account file.", "PATH", "accounts.txt"},
+        {"accounts", "Account file of earlier versions, brought into a new database.", "PATH",
+         "accounts.txt"},
+        {"database", "SQLite database (default: beside the account file, ending in .db).", "PATH"},
+        {"database-url",
+         "PostgreSQL shared by several servers, postgresql://user@host:port/name; the password "
+         "comes from PGPASSWORD.",
+         "URL"},
+        {"bot-tables", "Tables of four bots that play by themselves.", "N", "0"},
+        {"new-accounts", "New accounts one address may make per hour.", "N", "20"},
         {"idle-timeout", "Seconds of silence before a connection is dropped.", "S", "120"},
+        {"ready-timeout", "Seconds a person may take to get ready before the seat is freed.", "S",
+         "90"},
         {"props", "Play the prop game: items and treasure chests."},
         {"random-seats", "Draw the seats anew between hands."},
         {"pages", "Serve the pages of this folder over HTTP.", "DIR"},
@@ -60,11 +78,21 @@ std::optional<ServerOptions> ParseCommandLine(const QStringList& arguments) {
     const auto bots = Number(parser, "bots", 0, 3);
     const auto idle = Number(parser, "idle-timeout", 1, 86400);
     const auto pagePort = Number(parser, "page-port", 0, 65535);
-    if (!port || !turn || !delay || !bots || !idle || !pagePort) {
+    const auto readyTimeout = Number(parser, "ready-timeout", 1, 86400);
+    const auto botTables = Number(parser, "bot-tables", 0, 100000);
+    const auto newAccounts = Number(parser, "new-accounts", 0, 1000000);
+    if (!port || !turn || !delay || !bots || !idle || !pagePort || !botTables || !newAccounts ||
+        !readyTimeout) {
         return std::nullopt;
     }
     options.port = static_cast<quint16>(*port);
     options.accountsPath = parser.value("accounts");
+    options.database.sqlitePath = parser.isSet("database")
+                                      ? parser.value("database").toStdString()
+                                      : DatabaseBeside(options.accountsPath).toStdString();
+    options.database.postgresUrl = parser.value("database-url").toStdString();
+    options.botTables = static_cast<int>(*botTables);
+    options.engine.newAccountsPerAddress = static_cast<int>(*newAccounts);
     options.engine.turnSeconds = static_cast<int>(*turn);
     options.engine.botDelay = *delay;
     options.engine.fast = parser.isSet("fast");
@@ -75,6 +103,7 @@ std::optional<ServerOptions> ParseCommandLine(const QStringList& arguments) {
     options.pagesFolder = parser.value("pages");
     options.pagePort = static_cast<quint16>(*pagePort);
     options.cornerPage = parser.value("corner-page");
+    options.engine.readyTimeout = *readyTimeout * 1000;
     if (parser.isSet("seed")) {
         bool ok = false;
         options.engine.seed = parser.value("seed").toULongLong(&ok);

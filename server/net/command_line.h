@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/table_context.h"
+#include "store/database.h"
 
 #include <QHostAddress>
 #include <QString>
@@ -19,6 +20,8 @@ struct ServerOptions {
     quint16 pagePort = 0;
     // The corner page: a page of that folder or a whole http(s) address.
     QString cornerPage;
+    DatabaseLocation database;
+    int botTables = 0;
     EngineOptions engine;
 };
 

@@ -7,14 +7,16 @@
 #include <QHostAddress>
 #include <QObject>
 #include <QTcpServer>
+#include <QThreadPool>
 #include <QTimer>
 
 class QTcpSocket;
 
 namespace quillon::server {
 
-// Carries bytes between sockets and the engine and wakes the engine when its next deadline
-// comes. Everything the game decides happens in the engine.
+// Carries bytes between sockets and the engine, runs the engine's password checks on worker
+// threads and wakes the engine when its next deadline comes. Everything the game decides
+// happens in the engine.
 class TcpFront : public QObject {
     Q_OBJECT
 public:
@@ -38,8 +40,11 @@ private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     QHash<ConnId, QTcpSocket*> m_sockets;
-    QHash<QTcpSocket*, QByteArray> m_buffers;
+    QHash<ConnId, QByteArray> m_partial; // less than a packet, for the few that have one
     ConnId m_nextId = 1;
+    // Password hashing runs here, off the event loop; declared last so that it finishes its
+    // jobs before anything they report to is gone.
+    QThreadPool m_passwordPool;
 };
 
 } // namespace quillon::server

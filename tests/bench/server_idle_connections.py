@@ -10,6 +10,7 @@ import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 from process_stats import cpu_seconds, memory_kib
@@ -32,9 +33,12 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         server = subprocess.Popen(
             [binary, "--port", "0", "--bots", "0", "--accounts", f"{folder}/accounts.txt",
-             "--idle-timeout", "60"], stderr=subprocess.PIPE, text=True)
+             "--idle-timeout", "60", "--new-accounts", str(count)],
+            stderr=subprocess.PIPE, text=True)
         try:
             port = int(re.search(r"listening on [0-9.]+:(\d+)", server.stderr.readline()).group(1))
+            # The server logs every login; a pipe nobody reads would stop it once full.
+            threading.Thread(target=server.stderr.read, daemon=True).start()
             players = []
             for i in range(count):
                 player = socket.create_connection(("127.0.0.1", port))

@@ -238,23 +238,24 @@ TEST(ServerCardPlay, FollowingSuitIsEnforced) {
 }
 
 TEST(ServerAccounts, PasswordIsHashedAndChecked) {
-    const auto path = std::filesystem::temp_directory_path() / "quillon_accounts_test.txt";
+    const auto path = std::filesystem::temp_directory_path() / "quillon_accounts_test.db";
     std::filesystem::remove(path);
     {
         AccountStore store(path.string(), 1000);
-        ASSERT_NE(store.login("alice", "right"), nullptr);
-        store.find("alice")->coins = 4321;
-        store.save();
+        ASSERT_TRUE(store.login("alice", "right").has_value());
+        ASSERT_TRUE(store.settle({{"alice", 4321 - AccountStore::kStartingCoins, true}}));
     }
     AccountStore store(path.string(), 1000);
-    EXPECT_EQ(store.login("alice", "wrong"), nullptr);
-    ASSERT_NE(store.login("alice", "right"), nullptr);
+    EXPECT_FALSE(store.login("alice", "wrong").has_value());
+    ASSERT_TRUE(store.login("alice", "right").has_value());
     EXPECT_EQ(store.find("alice")->coins, 4321);
     std::ifstream file(path);
     const std::string text((std::istreambuf_iterator<char>(file)),
                            std::istreambuf_iterator<char>());
     EXPECT_EQ(text.find("right"), std::string::npos);
-    std::filesystem::remove(path);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(path.string() + suffix);
+    }
 }
 
 Packet LoginPacket(const std::string& name, const std::string& password) {
