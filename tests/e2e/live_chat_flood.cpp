@@ -1,0 +1,207 @@
+// A hostile player at a table of the real server sends chat lines as fast as its connection
+// takes them, far faster than the client's own pause allows, while a hand is played. The
+// server slows the talker down and the clients leave unshown what would hold up the game:
+// nobody is thrown out and the hand reaches its settlement on every screen.
+#include "e2e/live_table.h"
+
+#include "wire/chat_coin_messages.h"
+#include "wire/message_type.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+
+namespace quillon::e2e {
+namespace {
+
+constexpr int kSeatedTimeoutMs = 30000;
+constexpr int kDealTimeoutMs = 60000;
+constexpr int kHandTimeoutMs = 240000;
+constexpr qint64 kFloodMs = 30000;
+// Fifty lines a second; after a stall of the loop at most a handful go at once, so the talker
+// stays a chat flooder and never looks like a connection sending junk.
+constexpr qint64 kLineEveryMs = 20;
+constexpr qint64 kMostCatchUpMs = 100;
+
+struct Player {
+    QtSocket socket;
+    test::FakeLobbyLink lobby;
+    test::RecordingDialogs dialogs;
+    test::FakeProcess process;
+    test::FakePluginHost plugins;
+    test::FakeScreen screen;
+    test::RecordingShell shell;
+    test::RecordingAudio audio;
+    test::FakeWebPanel webBrowser1;
+    test::FakeWebPanel webBrowser2;
+    std::unique_ptr<Client> client;
+    std::vector<std::uint8_t> received;
+    // The defenders' points this client showed when its first hand was settled.
+    int settledDefenderPoints = -1;
+
+    // How many of the chat lines this client was sent start with `prefix`.
+    int heardStartingWith(const std::string& prefix) const {
+        int count = 0;
+        for (std::size_t at = 0; at + kPacketSize <= received.size(); at += kPacketSize) {
+            Packet packet{};
+            std::copy_n(received.begin() + static_cast<std::ptrdiff_t>(at), kPacketSize,
+                        packet.begin());
+            if (packet[packet_offset::kType] == message::ChatLine &&
+                wire::ChatLine::decode(packet).text.starts_with(prefix))
+                ++count;
+        }
+        return count;
+    }
+    bool stillAtTheTable() const {
+        return socket.isConnected() && client->net.TableLive && !client->terminated();
+    }
+};
+
+class LiveChatFlood : public LiveTable {
+protected:
+    static constexpr std::array<const char*, 3> kAccounts = {"ann", "bob", "cid"};
+
+    // Three people and one bot at the table, each person's bytes from the server tapped.
+    void SetUp() override {
+        startServer({"--bots", "1", "--turn-time", "3"});
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            Player& p = players[i];
+            p.process.line = std::string(kAccounts[i]) + "$secret$127.0.0.1$" +
+                             std::to_string(port) + "$Room 1$0$$0$$$0$$$0$0$";
+            p.client = std::make_unique<Client>(Services{loop, p.socket, p.lobby, p.dialogs,
+                                                         p.process, p.plugins, p.screen, p.shell,
+                                                         p.audio, p.webBrowser1, p.webBrowser2});
+            Client* c = p.client.get();
+            p.socket.setEvents({
+                .dataArrived =
+                    [&p, c](std::span<const std::uint8_t> bytes) {
+                        p.received.insert(p.received.end(), bytes.begin(), bytes.end());
+                        c->OnSocketData(bytes);
+                    },
+                .connected = {},
+                .peerClosed = [c] { c->OnSocketPeerClosed(); },
+            });
+            c->MainFormLoad();
+        }
+        // Pressing start resets the rings, so it waits until every seat has been read.
+        ASSERT_TRUE(runUntil(
+            [&] {
+                for (Player& p : players)
+                    if (!p.client->net.TableLive || !everybodyShown(*p.client))
+                        return false;
+                return true;
+            },
+            kSeatedTimeoutMs))
+            << serverLog.toStdString();
+        for (Player& p : players)
+            p.client->input.pointer(*p.client, "MainForm", "AnNiu(2)",
+                                    PointerEvent{.action = PointerAction::Click});
+        ASSERT_TRUE(runUntil(
+            [&] {
+                for (Player& p : players)
+                    if (!p.client->net.HandInProgress)
+                        return false;
+                return true;
+            },
+            kDealTimeoutMs))
+            << serverLog.toStdString();
+    }
+
+    void TearDown() override {
+        for (Player& p : players)
+            p.client.reset();
+        LiveTable::TearDown();
+    }
+
+    static bool everybodyShown(const Client& c) {
+        for (const Control* name : c.scene.mainForm.Nid)
+            if (name->caption().empty())
+                return false;
+        return c.ownSeat() != 0;
+    }
+
+    // Every person plays the hinted card on their turn and notes their first settlement.
+    void playAndWatch() {
+        for (Player& p : players) {
+            Client& c = *p.client;
+            if (c.rules.MyTurn && !c.terminated()) {
+                OperationClick(c, kHintButton);
+                OperationClick(c, kPlayButton);
+            }
+            if (p.settledDefenderPoints < 0 && c.settlement.HandsPlayed >= 1)
+                p.settledDefenderPoints = c.table.DefenderPoints;
+        }
+    }
+
+    // A chat line written straight onto the talker's connection, past the client's pause.
+    void sendRawLine(Player& talker, int number) {
+        Packet packet = wire::ChatLine{.text = kFloodText + std::to_string(number)}.encode();
+        packet[packet_offset::kType] = message::ChatSend;
+        packet[packet_offset::kSeat] = talker.client->ownSeat();
+        talker.socket.write(packet);
+    }
+
+    // "hand over: defenders N, ..." from the server's log, or -1.
+    int loggedDefenderPoints() const {
+        static const QRegularExpression over("hand over: defenders ([0-9]+)");
+        const auto match = over.match(serverLog);
+        return match.hasMatch() ? match.captured(1).toInt() : -1;
+    }
+
+    static constexpr const char* kFloodText = "刷屏";
+    std::array<Player, 3> players;
+};
+
+TEST_F(LiveChatFlood, AFloodingTalkerIsSlowedAndNobodyLeavesTheHand) {
+    Player& talker = players[0];
+    int sent = 0;
+    QElapsedTimer flood;
+    flood.start();
+    qint64 floodClock = 0;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            const qint64 now = flood.elapsed();
+            if (now < kFloodMs && talker.stillAtTheTable()) {
+                floodClock = std::max(floodClock, now - kMostCatchUpMs);
+                for (; floodClock + kLineEveryMs <= now; floodClock += kLineEveryMs)
+                    sendRawLine(talker, sent++);
+            }
+            playAndWatch();
+            bool settled = true;
+            for (const Player& p : players)
+                settled = settled && p.settledDefenderPoints >= 0;
+            return settled && now >= kFloodMs;
+        },
+        kHandTimeoutMs))
+        << "sent " << sent << " lines\n"
+        << serverLog.toStdString();
+
+    // The talker was heard, slowed down, and kept like everybody else.
+    EXPECT_GT(sent, 500);
+    EXPECT_TRUE(serverLog.contains("refused"));
+    EXPECT_FALSE(serverLog.contains("floods, closing"));
+    const std::string flooded =
+        talker.client->users[kLocalPosition].UserName + "说道： " + kFloodText;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        SCOPED_TRACE(kAccounts[i]);
+        const Player& p = players[i];
+        EXPECT_TRUE(p.stillAtTheTable());
+        const int heard = p.heardStartingWith(flooded);
+        EXPECT_GE(heard, 1);
+        EXPECT_LT(heard, sent / 4);
+    }
+
+    // Every screen settled the hand the server played.
+    const int logged = loggedDefenderPoints();
+    ASSERT_GE(logged, 0) << serverLog.toStdString();
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        SCOPED_TRACE(kAccounts[i]);
+        EXPECT_EQ(players[i].settledDefenderPoints, logged);
+        EXPECT_TRUE(players[i].client->scene.score.loaded());
+    }
+}
+
+} // namespace
+} // namespace quillon::e2e
