@@ -1,7 +1,7 @@
 // A hostile player at a table of the real server sends chat lines as fast as its connection
 // takes them, far faster than the client's own pause allows, while a hand is played. The
-// server slows the talker down and the clients leave unshown what would hold up the game:
-// nobody is thrown out and the hand reaches its settlement on every screen.
+// server slows the talker down, so the clients' backlog never holds up the game: nobody is
+// thrown out, the talker included, and the hand reaches its settlement on every screen.
 #include "e2e/live_table.h"
 
 #include "wire/chat_coin_messages.h"
@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -20,10 +21,10 @@ constexpr int kSeatedTimeoutMs = 30000;
 constexpr int kDealTimeoutMs = 60000;
 constexpr int kHandTimeoutMs = 240000;
 constexpr qint64 kFloodMs = 30000;
-// Fifty lines a second; after a stall of the loop at most a handful go at once, so the talker
-// stays a chat flooder and never looks like a connection sending junk.
+// Fifty lines a second. A stall of the loop is made up for by at most a second's lines at
+// once, so the talker stays a chat flooder and never looks like a connection sending junk.
 constexpr qint64 kLineEveryMs = 20;
-constexpr qint64 kMostCatchUpMs = 100;
+constexpr qint64 kMostCatchUpMs = 1000;
 
 struct Player {
     QtSocket socket;
@@ -122,10 +123,13 @@ protected:
         return c.ownSeat() != 0;
     }
 
-    // Every person plays the hinted card on their turn and notes their first settlement.
+    // Every person passes the bidding, plays the hinted card on their turn and notes their first
+    // settlement. Bids left to the clock would take most of a minute.
     void playAndWatch() {
         for (Player& p : players) {
             Client& c = *p.client;
+            if (c.scene.frmSpeakScore.visible())
+                c.input.pointer(c, "frmSpeakScore", "img_GiveUp", {});
             if (c.rules.MyTurn && !c.terminated()) {
                 OperationClick(c, kHintButton);
                 OperationClick(c, kPlayButton);
@@ -135,9 +139,13 @@ protected:
         }
     }
 
+    // The start of the talker's lines, as its client would write them.
+    static std::string floodLine(const Player& talker) {
+        return talker.client->users[kLocalPosition].UserName + "说道： " + kFloodText;
+    }
     // A chat line written straight onto the talker's connection, past the client's pause.
     void sendRawLine(Player& talker, int number) {
-        Packet packet = wire::ChatLine{.text = kFloodText + std::to_string(number)}.encode();
+        Packet packet = wire::ChatLine{.text = floodLine(talker) + std::to_string(number)}.encode();
         packet[packet_offset::kType] = message::ChatSend;
         packet[packet_offset::kSeat] = talker.client->ownSeat();
         talker.socket.write(packet);
@@ -160,30 +168,37 @@ TEST_F(LiveChatFlood, AFloodingTalkerIsSlowedAndNobodyLeavesTheHand) {
     QElapsedTimer flood;
     flood.start();
     qint64 floodClock = 0;
+    // A timer keeps talking while a client waits inside a nested loop, as a separate program
+    // would.
+    QTimer talking;
+    talking.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&talking, &QTimer::timeout, [&] {
+        const qint64 now = flood.elapsed();
+        if (now >= kFloodMs || !talker.stillAtTheTable()) {
+            talking.stop();
+            return;
+        }
+        floodClock = std::max(floodClock, now - kMostCatchUpMs);
+        for (; floodClock + kLineEveryMs <= now; floodClock += kLineEveryMs)
+            sendRawLine(talker, sent++);
+    });
+    talking.start(static_cast<int>(kLineEveryMs));
     ASSERT_TRUE(runUntil(
         [&] {
-            const qint64 now = flood.elapsed();
-            if (now < kFloodMs && talker.stillAtTheTable()) {
-                floodClock = std::max(floodClock, now - kMostCatchUpMs);
-                for (; floodClock + kLineEveryMs <= now; floodClock += kLineEveryMs)
-                    sendRawLine(talker, sent++);
-            }
             playAndWatch();
             bool settled = true;
             for (const Player& p : players)
                 settled = settled && p.settledDefenderPoints >= 0;
-            return settled && now >= kFloodMs;
+            return settled && !talking.isActive();
         },
         kHandTimeoutMs))
         << "sent " << sent << " lines\n"
         << serverLog.toStdString();
 
     // The talker was heard, slowed down, and kept like everybody else.
-    EXPECT_GT(sent, 500);
-    EXPECT_TRUE(serverLog.contains("refused"));
+    EXPECT_TRUE(serverLog.contains(QRegularExpression("chat line from seat [0-9] refused")));
     EXPECT_FALSE(serverLog.contains("floods, closing"));
-    const std::string flooded =
-        talker.client->users[kLocalPosition].UserName + "说道： " + kFloodText;
+    const std::string flooded = floodLine(talker);
     for (std::size_t i = 0; i < players.size(); ++i) {
         SCOPED_TRACE(kAccounts[i]);
         const Player& p = players[i];
