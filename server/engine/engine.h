@@ -55,6 +55,7 @@ public:
     void send(ConnId conn, const Packet& packet) override;
     void close(ConnId conn) override;
     void log(const std::string& line) override;
+    void tally(const std::string& event) override { m_tally.count(event); }
     std::mt19937_64& rng() override { return m_rng; }
     const EngineOptions& options() const override { return m_options; }
     AccountStore& accounts() override { return m_accounts; }

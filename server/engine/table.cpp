@@ -739,7 +739,8 @@ void Table::onChat(int seat, const Packet& packet, Millis now) {
         seated[Index(other)] = m_seats[Index(other)].kind != Seat::Kind::Empty;
     const auto delivery = m_chat.relay(seat, m_seats[Index(seat)].conn, packet, now, seated);
     if (!delivery) {
-        log("chat line from " + SeatLabel(seat) + " refused");
+        // A flooding talker would otherwise write the log at its own pace.
+        m_context.tally("chat lines refused");
         return;
     }
     deliver(*delivery);

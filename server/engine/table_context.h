@@ -44,6 +44,8 @@ public:
     virtual void send(ConnId conn, const Packet& packet) = 0;
     virtual void close(ConnId conn) = 0;
     virtual void log(const std::string& line) = 0;
+    // Counts an event too frequent for a line of its own; the counts are logged now and then.
+    virtual void tally(const std::string& event) = 0;
     virtual std::mt19937_64& rng() = 0;
     virtual const EngineOptions& options() const = 0;
     virtual AccountStore& accounts() = 0;

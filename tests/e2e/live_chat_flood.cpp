@@ -196,7 +196,7 @@ TEST_F(LiveChatFlood, AFloodingTalkerIsSlowedAndNobodyLeavesTheHand) {
         << serverLog.toStdString();
 
     // The talker was heard, slowed down, and kept like everybody else.
-    EXPECT_TRUE(serverLog.contains(QRegularExpression("chat line from seat [0-9] refused")));
+    EXPECT_TRUE(serverLog.contains(QRegularExpression("[0-9]+ x chat lines refused")));
     EXPECT_FALSE(serverLog.contains("floods, closing"));
     const std::string flooded = floodLine(talker);
     for (std::size_t i = 0; i < players.size(); ++i) {

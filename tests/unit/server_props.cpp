@@ -18,6 +18,7 @@ public:
     void send(ConnId, const Packet&) override {}
     void close(ConnId) override {}
     void log(const std::string& line) override { logged.push_back(line); }
+    void tally(const std::string&) override {}
     std::mt19937_64& rng() override { return random; }
     const EngineOptions& options() const override { return engineOptions; }
     AccountStore& accounts() override { return store; }
