@@ -1,7 +1,7 @@
 // Three people at one table of the real server talk: public lines, private lines, phrases,
 // a fast talker and a long line. Each client's bytes from the server are tapped, so what a
 // private line reaches is checked on the wire.
-#include "e2e/live_table.h"
+#include "e2e/tapped_player.h"
 
 #include "actions/action_buttons.h"
 #include "chat/chat_line.h"
@@ -18,33 +18,9 @@
 namespace quillon::e2e {
 namespace {
 
-struct Player {
-    QtSocket socket;
-    test::FakeLobbyLink lobby;
-    test::RecordingDialogs dialogs;
-    test::FakeProcess process;
-    test::FakePluginHost plugins;
-    test::FakeScreen screen;
-    test::RecordingShell shell;
-    test::RecordingAudio audio;
-    test::FakeWebPanel webBrowser1;
-    test::FakeWebPanel webBrowser2;
-    std::unique_ptr<Client> client;
+struct Player : TappedPlayer {
     std::unique_ptr<SceneView> view;
-    std::vector<std::uint8_t> received;
 
-    // The chat lines this client was sent.
-    std::vector<wire::ChatLine> chatLines() const {
-        std::vector<wire::ChatLine> lines;
-        for (std::size_t at = 0; at + kPacketSize <= received.size(); at += kPacketSize) {
-            Packet packet{};
-            std::copy_n(received.begin() + static_cast<std::ptrdiff_t>(at), kPacketSize,
-                        packet.begin());
-            if (packet[packet_offset::kType] == message::ChatLine)
-                lines.push_back(wire::ChatLine::decode(packet));
-        }
-        return lines;
-    }
     bool heard(const std::string& text) const {
         for (const wire::ChatLine& line : chatLines())
             if (line.text == text)
@@ -68,21 +44,7 @@ protected:
         startServer({"--bots", "0"});
         for (std::size_t i = 0; i < players.size(); ++i) {
             Player& p = players[i];
-            p.process.line = std::string(kAccounts[i]) + "$secret$127.0.0.1$" +
-                             std::to_string(port) + "$Room 1$0$$0$$$0$$$0$0$";
-            p.client = std::make_unique<Client>(Services{loop, p.socket, p.lobby, p.dialogs,
-                                                         p.process, p.plugins, p.screen, p.shell,
-                                                         p.audio, p.webBrowser1, p.webBrowser2});
-            Client* c = p.client.get();
-            p.socket.setEvents({
-                .dataArrived =
-                    [&p, c](std::span<const std::uint8_t> bytes) {
-                        p.received.insert(p.received.end(), bytes.begin(), bytes.end());
-                        c->OnSocketData(bytes);
-                    },
-                .connected = {},
-                .peerClosed = [c] { c->OnSocketPeerClosed(); },
-            });
+            Client* c = &p.create(loop, kAccounts[i], port);
             p.view = std::make_unique<SceneView>(c->scene, pictures);
             c->MainFormLoad();
         }

@@ -2,7 +2,7 @@
 // takes them, far faster than the client's own pause allows, while a hand is played. The
 // server slows the talker down, so the clients' backlog never holds up the game: nobody is
 // thrown out, the talker included, and the hand reaches its settlement on every screen.
-#include "e2e/live_table.h"
+#include "e2e/tapped_player.h"
 
 #include "wire/chat_coin_messages.h"
 #include "wire/message_type.h"
@@ -26,34 +26,15 @@ constexpr qint64 kFloodMs = 30000;
 constexpr qint64 kLineEveryMs = 20;
 constexpr qint64 kMostCatchUpMs = 1000;
 
-struct Player {
-    QtSocket socket;
-    test::FakeLobbyLink lobby;
-    test::RecordingDialogs dialogs;
-    test::FakeProcess process;
-    test::FakePluginHost plugins;
-    test::FakeScreen screen;
-    test::RecordingShell shell;
-    test::RecordingAudio audio;
-    test::FakeWebPanel webBrowser1;
-    test::FakeWebPanel webBrowser2;
-    std::unique_ptr<Client> client;
-    std::vector<std::uint8_t> received;
+struct Player : TappedPlayer {
     // The defenders' points this client showed when its first hand was settled.
     int settledDefenderPoints = -1;
 
     // How many of the chat lines this client was sent start with `prefix`.
     int heardStartingWith(const std::string& prefix) const {
-        int count = 0;
-        for (std::size_t at = 0; at + kPacketSize <= received.size(); at += kPacketSize) {
-            Packet packet{};
-            std::copy_n(received.begin() + static_cast<std::ptrdiff_t>(at), kPacketSize,
-                        packet.begin());
-            if (packet[packet_offset::kType] == message::ChatLine &&
-                wire::ChatLine::decode(packet).text.starts_with(prefix))
-                ++count;
-        }
-        return count;
+        return static_cast<int>(std::ranges::count_if(chatLines(), [&](const wire::ChatLine& line) {
+            return line.text.starts_with(prefix);
+        }));
     }
     bool stillAtTheTable() const {
         return socket.isConnected() && client->net.TableLive && !client->terminated();
@@ -69,21 +50,7 @@ protected:
         startServer({"--bots", "1", "--turn-time", "3"});
         for (std::size_t i = 0; i < players.size(); ++i) {
             Player& p = players[i];
-            p.process.line = std::string(kAccounts[i]) + "$secret$127.0.0.1$" +
-                             std::to_string(port) + "$Room 1$0$$0$$$0$$$0$0$";
-            p.client = std::make_unique<Client>(Services{loop, p.socket, p.lobby, p.dialogs,
-                                                         p.process, p.plugins, p.screen, p.shell,
-                                                         p.audio, p.webBrowser1, p.webBrowser2});
-            Client* c = p.client.get();
-            p.socket.setEvents({
-                .dataArrived =
-                    [&p, c](std::span<const std::uint8_t> bytes) {
-                        p.received.insert(p.received.end(), bytes.begin(), bytes.end());
-                        c->OnSocketData(bytes);
-                    },
-                .connected = {},
-                .peerClosed = [c] { c->OnSocketPeerClosed(); },
-            });
+            Client* c = &p.create(loop, kAccounts[i], port);
             c->MainFormLoad();
         }
         // Pressing start resets the rings, so it waits until every seat has been read.
