@@ -98,6 +98,9 @@ Converter& FromCodePage() {
 }
 
 std::optional<std::string> EncodeUtf8Character(std::string_view character) {
+    // The code page keeps ASCII as it is; most text is ASCII, and iconv is slow per character.
+    if (character.size() == 1 && static_cast<unsigned char>(character[0]) < 0x80)
+        return std::string(character);
     Converter& converter = ToCodePage();
     std::string out;
     if (!converter.valid() || !converter.convert(character, out) || !character.empty() ||

@@ -6,9 +6,20 @@
 #include <cstdint>
 #include <fstream>
 
+namespace {
+
+// In memory where the system has a tmpfs: a rename on a disk file system waits for the
+// write-back, which would make the file system, not the parser, what the run measures.
+std::string ProfilePath() {
+    const char* folder = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    return std::string(folder) + "/quillon-fuzz-profile-" + std::to_string(::getpid());
+}
+
+} // namespace
+
 // Any file contents read back through the profile functions, then written to.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = "/tmp/quillon-fuzz-profile-" + std::to_string(::getpid());
+    static const std::string path = ProfilePath();
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     quillon::classIniFile ini;

@@ -3,9 +3,9 @@
 
     record_seeds.py BUILD_DIR SEEDS_DIR
 
-The real quillon-server on loopback seats a player (bots fill the table) and its packets are
-recorded whole, directly and through the real microsocks proxy, whose replies are recorded
-too. Each target gets seeds in its own input format under SEEDS_DIR/<target>/, so that short
+The real quillon-server on loopback seats a player (bots fill the table) who plays a whole
+hand to its settlement; the server's packets are recorded whole, and the player's moves become
+the server target's seed. A login through the real microsocks proxy records its replies too. Each target gets seeds in its own input format under SEEDS_DIR/<target>/, so that short
 runs start from inputs that reach the message handlers and every stage of the handshake.
 """
 import os
@@ -14,6 +14,7 @@ import socket
 import struct
 import subprocess
 import sys
+import tempfile
 import time
 
 PACKET = 272
@@ -48,12 +49,13 @@ def client_packet(kind, byte15=0, account=b"", password=b""):
     return bytes(packet)
 
 
-def record(connection, seconds, answer=None):
-    """Everything the peer sends for a while; `answer` may reply to the whole packets so far."""
-    connection.settimeout(0.2)
+def record(connection, seconds, answer=None, until=None):
+    """Everything the peer sends for a while, or until `until()` holds; `answer` may reply to
+    the whole packets so far."""
+    connection.settimeout(0.05)
     data = b""
     end = time.time() + seconds
-    while time.time() < end:
+    while time.time() < end and not (until and until()):
         try:
             chunk = connection.recv(65536)
             if not chunk:
@@ -66,21 +68,102 @@ def record(connection, seconds, answer=None):
     return data
 
 
-def ready_once():
-    sent = []
+def packet_to(kind, seat, fields):
+    """A client packet of `kind` from `seat` with the given {offset: byte} fields."""
+    packet = bytearray(PACKET)
+    packet[3] = kind
+    packet[6] = seat
+    for at, value in fields.items():
+        packet[at] = value
+    return bytes(packet)
 
-    def answer(connection, data):
-        # Ready for the hand once the seats are filled.
-        if not sent and len(data) >= 5 * PACKET:
-            connection.sendall(client_packet(16, 1))
-            sent.append(True)
-    return answer
+
+def card_codes(packet, at, count):
+    return [struct.unpack_from("<i", packet, at + 4 * i)[0] for i in range(count)]
 
 
-def server_transcript(port, account):
+def card_id(code):
+    return (code >> 24) & 0xFF
+
+
+class Player:
+    """Plays one whole hand the way the notices ask: ready once the seats are filled, the top
+    bid when asked (so this player is the banker and buries), then a card whenever it is this
+    player's turn. The rules are the server's: a card it refuses is simply not announced, and
+    the next card of the hand is tried after a short wait."""
+
+    READY, BID, BURY, PLAY = 16, 2, 3, 7
+    TOP_BID, REFUSED_AFTER = 100, 0.3
+
+    def __init__(self):
+        self.seen = 0
+        self.seat = None
+        self.hand = []
+        self.ready = False
+        self.settlements = 0
+        self.tried = []
+        self.waiting_since = None
+        self.sent = []
+
+    def send(self, connection, packet):
+        connection.sendall(packet)
+        self.sent.append(packet)
+
+    def __call__(self, connection, data):
+        while len(data) >= self.seen + PACKET:
+            self.take(connection, data[self.seen:self.seen + PACKET])
+            self.seen += PACKET
+        if not self.ready and self.seen >= 5 * PACKET:
+            self.send(connection, packet_to(self.READY, 0, {15: 1}))
+            self.ready = True
+        if self.waiting_since and time.time() - self.waiting_since > self.REFUSED_AFTER:
+            self.play(connection)
+
+    def finished(self):
+        return self.settlements >= 4
+
+    def take(self, connection, packet):
+        kind, flag, sub = packet[3], packet[6] & 0x0F, packet[15]
+        if kind == 1:
+            self.seat, self.hand = flag, card_codes(packet, 16, packet[8])
+        elif kind == 2 and packet[12] == 1 and flag == self.seat:
+            self.send(connection, packet_to(self.BID, self.seat, {11: 2, 12: 2, 15: self.TOP_BID}))
+        elif kind == 3 and sub == 1 and flag == self.seat:
+            bottom = card_codes(packet, 16, 6)
+            trump = max((1, 2, 4, 8), key=lambda suit: sum((c & 0x0F) == suit for c in self.hand))
+            fields = {11: trump, 15: 2, 17: len(bottom)}
+            fields.update({20 + i: card_id(code) for i, code in enumerate(bottom)})
+            self.send(connection, packet_to(self.BURY, self.seat, fields))
+        elif kind == 6:
+            if flag == self.seat and packet[17]:
+                played = {card_id(code) for code in card_codes(packet, 20, packet[17])}
+                self.hand = [code for code in self.hand if card_id(code) not in played]
+                self.waiting_since = None
+            if packet[11] == self.seat and sub != 10 and self.hand:
+                self.tried = []
+                self.play(connection)
+        elif kind == 9:
+            self.settlements += 1
+
+    def play(self, connection):
+        untried = [code for code in self.hand if code not in self.tried]
+        if not untried:
+            self.waiting_since = None
+            return
+        self.tried.append(untried[0])
+        self.send(connection, packet_to(self.PLAY, self.seat, {15: 2, 17: 1, 20: card_id(untried[0])}))
+        self.waiting_since = time.time()
+
+
+def server_transcript(port, account, player):
+    """A whole hand from the login to the settlement, and a moment after it."""
     with socket.create_connection(("127.0.0.1", port)) as game:
         game.sendall(client_packet(18, account=account, password=b"pw"))
-        return record(game, 12, ready_once())
+        data = record(game, 60, player, until=player.finished)
+        data += record(game, 1)
+    if not player.finished():
+        raise RuntimeError("the recorded hand did not reach its settlement")
+    return data
 
 
 def proxy_transcript(server_port):
@@ -121,26 +204,38 @@ def write(target, name, data):
 
 def main():
     port = free_port()
+    scratch = tempfile.mkdtemp(prefix="quillon-seeds-")
     server = subprocess.Popen([SERVER, "--listen", "127.0.0.1", "--port", str(port), "--seed",
-                               "7", "--turn-time", "2", "--fast", "--bot-delay", "0"],
+                               "1", "--turn-time", "2", "--fast", "--bot-delay", "0",
+                               "--database", os.path.join(scratch, "accounts.db")],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         wait_listening(port)
-        direct = server_transcript(port, b"seeder")
+        player = Player()
+        direct = server_transcript(port, b"seeder", player)
         replies, relayed = proxy_transcript(port)
     finally:
         server.kill()
         server.wait()
-    for target in ("dispatcher", "proxy_reply", "server_packets", "command_line", "code_page",
-                   "profile_file"):
+        shutil.rmtree(scratch, ignore_errors=True)
+    for target in ("dispatcher", "proxy_reply", "server_packets", "command_line", "start_up",
+                   "code_page", "profile_file", "wire_codecs"):
         shutil.rmtree(os.path.join(SEEDS, target), ignore_errors=True)
 
     packets = whole_packets(direct)
+    # One packet of each kind alone: the type, the sub-code and whether it is about the
+    # receiver tell the handlers' paths apart; the whole hand has the rest.
+    own = next(packet[6] for packet in packets if packet[3] == 1)
+    kinds = {}
+    for packet in packets:
+        kinds.setdefault((packet[3], packet[15], packet[6] == own), packet)
     # The dispatcher target: a first byte choosing the plug-in, then the server's bytes.
     for plugin in (0, 1):
-        write("dispatcher", f"stay-plugin{plugin}", bytes([plugin]) + direct)
-    for index, packet in enumerate(packets):
-        write("dispatcher", f"packet-{index:02}-type{packet[3]}", bytes([0]) + packet)
+        write("dispatcher", f"hand-plugin{plugin}", bytes([plugin]) + direct)
+    for index, packet in enumerate(kinds.values()):
+        name = f"packet-{index:02}-type{packet[3]}"
+        write("dispatcher", name, bytes([0]) + packet)
+        write("wire_codecs", name, packet)
 
     # The proxy target: the replies in the order they come, then the relayed game bytes.
     handshake = b"".join(replies)
@@ -149,20 +244,24 @@ def main():
     for stage in range(len(replies)):
         write("proxy_reply", f"up-to-stage-{stage}", b"".join(replies[:stage + 1]))
 
-    # The server target: pairs of (operation, connection); operation 3 carries a packet.
+    # The server target: pairs of (operation, connection); operation 3 carries a packet and
+    # operation 2 lets hundredths of seconds pass. The target's engine deals as the recorded
+    # server did (the same seed, bots without delay) and makes one bot move per pass of time,
+    # so with three passes before each of the player's moves they replay the whole hand.
     login = client_packet(18, account=b"seeder", password=b"pw")
-    ready = client_packet(16, 1)
-    write("server_packets", "login-ready-advance",
-          bytes([0, 0, 3, 0]) + login + bytes([2, 200, 3, 0]) + ready + bytes([2, 255] * 8))
+    moves = b"".join(bytes([2, 10] * 6 + [3, 0]) + packet for packet in player.sent)
+    write("server_packets", "whole-hand",
+          bytes([0, 0, 3, 0]) + login + bytes([2, 200]) + moves + bytes([2, 255] * 8))
 
     for name, line in (("direct", "user1$pw$127.0.0.1$5000$Room 3$0$$0$$$0$$$1$0$"),
                        ("proxy", "u$p$10.0.0.5$5000$room$5$127.0.0.1$1080$bob$secret$0$$$0$0$"),
                        ("custom-lobby", "玩家$pw$h$1$一号桌$0$$0$$$1$大厅$标题$0$0$"),
                        ("old-form", "a$b$c$d$e$1234")):
         write("command_line", name, line.encode())
+        write("start_up", name, line.encode())
 
-    texts = [packet[16:216].split(b"\0", 1)[0] for packet in packets]
-    for index, text in enumerate(t for t in texts if t):
+    texts = sorted({packet[16:216].split(b"\0", 1)[0] for packet in packets} - {b""})
+    for index, text in enumerate(texts):
         write("code_page", f"server-text-{index:02}", text)
     write("code_page", "gbk", "庄家闲家玩家金币不够，退出游戏！".encode("gbk"))
 
@@ -175,8 +274,8 @@ def main():
     lines += [f"count( {c} ) ForeColor=255" for c in range(3)]
     write("profile_file", "info.cv", ("\r\n".join(lines) + "\r\n").encode("gbk"))
 
-    kinds = sorted({packet[3] for packet in packets})
-    print(f"{len(packets)} server packets of types {kinds}; proxy replies "
+    types = sorted({packet[3] for packet in packets})
+    print(f"{len(packets)} server packets of types {types}; proxy replies "
           f"{[r.hex() for r in replies]}, {len(relayed)} relayed bytes")
 
 
