@@ -5,8 +5,9 @@
 
 The real quillon-server on loopback seats a player (bots fill the table) who plays a whole
 hand to its settlement; the server's packets are recorded whole, and the player's moves become
-the server target's seed. A login through the real microsocks proxy records its replies too. Each target gets seeds in its own input format under SEEDS_DIR/<target>/, so that short
-runs start from inputs that reach the message handlers and every stage of the handshake.
+the server target's seed. A login through the real microsocks proxy records its replies too.
+Each target gets seeds in its own input format under SEEDS_DIR/<target>/, so that short runs
+start from inputs that reach the message handlers and every stage of the handshake.
 """
 import os
 import shutil
@@ -129,6 +130,7 @@ class Player:
         elif kind == 2 and packet[12] == 1 and flag == self.seat:
             self.send(connection, packet_to(self.BID, self.seat, {11: 2, 12: 2, 15: self.TOP_BID}))
         elif kind == 3 and sub == 1 and flag == self.seat:
+            # The bottom goes back as it came, so the hand stays the twelve dealt cards.
             bottom = card_codes(packet, 16, 6)
             trump = max((1, 2, 4, 8), key=lambda suit: sum((c & 0x0F) == suit for c in self.hand))
             fields = {11: trump, 15: 2, 17: len(bottom)}
@@ -151,7 +153,8 @@ class Player:
             self.waiting_since = None
             return
         self.tried.append(untried[0])
-        self.send(connection, packet_to(self.PLAY, self.seat, {15: 2, 17: 1, 20: card_id(untried[0])}))
+        card = card_id(untried[0])
+        self.send(connection, packet_to(self.PLAY, self.seat, {15: 2, 17: 1, 20: card}))
         self.waiting_since = time.time()
 
 
