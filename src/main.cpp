@@ -1,6 +1,5 @@
 #include "app/client.h"
 #include "app/close_request.h"
-#include "qt/audio/qt_audio_out.h"
 #include "qt/picture_store.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_event_loop.h"
@@ -12,6 +11,7 @@
 #include "qt/qt_socket.h"
 #include "qt/qt_web_panel.h"
 #include "qt/scene_view.h"
+#include "qt/sound_module.h"
 #include "table/window_state.h"
 
 #include <QAbstractEventDispatcher>
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     quillon::QtPluginHost plugins;
     quillon::QtScreen screen;
     quillon::QtShell shell;
-    quillon::QtAudioOut audio;
+    quillon::SoundModule audio;
     quillon::QtWebPanel webBrowser1;
     quillon::QtWebPanel webBrowser2;
     quillon::Client client({loop, socket, lobby, dialogs, process, plugins, screen, shell, audio,
