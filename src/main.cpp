@@ -12,6 +12,7 @@
 #include "qt/qt_web_panel.h"
 #include "qt/scene_view.h"
 #include "qt/sound_module.h"
+#include "table/picture_catalog.h"
 #include "table/window_state.h"
 
 #include <QAbstractEventDispatcher>
@@ -35,7 +36,9 @@ int main(int argc, char** argv) {
     quillon::Client client({loop, socket, lobby, dialogs, process, plugins, screen, shell, audio,
                             webBrowser1, webBrowser2});
 
-    quillon::PictureStore pictures;
+    quillon::PictureStore pictures(QCoreApplication::applicationDirPath() + "/pictures");
+    // The table picture is by far the largest; it decodes while the windows are built.
+    pictures.prefetch(quillon::kTableBackground1);
     quillon::SceneView view(client.scene, pictures);
     view.setWebPanel(client.scene.mainForm.WebBrowser1.name(), webBrowser1);
     view.setWebPanel(client.scene.mainForm.WebBrowser2.name(), webBrowser2);

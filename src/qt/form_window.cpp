@@ -70,28 +70,19 @@ FormWindow::FormWindow(const Form& form, const Control* origin, PictureStore& pi
     setMouseTracking(true);
 }
 
-// Windows that never show (most tool windows, most of a stay) never pay for their widgets.
-void FormWindow::addWidgets() {
-    m_widgetsAdded = true;
-    for (const Control& control : m_form.controls()) {
-        if (control.kind() != ControlKind::TextLine)
-            continue;
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromStdString(control.name()));
-        edit->hide();
-        edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textEdited, this, [this, &control](const QString& text) {
-            // The core keeps what was typed; only a text of its own goes back into the line,
-            // so the cursor stays where the user put it.
-            m_textLines[&control].caption = text.toStdString();
-            emit textEdited(QString::fromStdString(m_form.name()),
-                            QString::fromStdString(control.name()), text);
-        });
-        m_textLines.insert(&control, TextLine{edit, {}});
-    }
-    for (const Control& control : m_form.controls())
-        if (control.kind() == ControlKind::ListBox)
-            addListBox(control);
+void FormWindow::addTextLine(const Control& control) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QString::fromStdString(control.name()));
+    edit->hide();
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textEdited, this, [this, &control](const QString& text) {
+        // The core keeps what was typed; only a text of its own goes back into the line, so
+        // the cursor stays where the user put it.
+        m_textLines[&control].caption = text.toStdString();
+        emit textEdited(QString::fromStdString(m_form.name()),
+                        QString::fromStdString(control.name()), text);
+    });
+    m_textLines.insert(&control, TextLine{edit, {}});
 }
 
 void FormWindow::addListBox(const Control& control) {
@@ -119,8 +110,6 @@ void FormWindow::syncWithForm() {
         hide();
         return;
     }
-    if (!m_widgetsAdded)
-        addWidgets();
     syncWindowFlags();
     setWindowTitle(QString::fromStdString(m_form.caption()));
     setWindowOpacity(m_form.opacity() / 255.0);
@@ -129,12 +118,7 @@ void FormWindow::syncWithForm() {
     const QRegion changed = m_painted.takeChanges(
         m_form, [this](const Control& control) { return paintedRect(control); });
     for (const Control& control : m_form.controls())
-        if (control.kind() == ControlKind::TextLine)
-            syncTextLine(control);
-        else if (control.kind() == ControlKind::ListBox)
-            m_lists.value(&control)->syncWithControl(controlRect(control));
-        else if (control.kind() == ControlKind::WebPanel)
-            syncWebPanel(control);
+        syncWidget(control);
     syncWindowState();
     syncShape();
     syncFocus();
@@ -142,6 +126,24 @@ void FormWindow::syncWithForm() {
         update();
     else if (!changed.isEmpty())
         update(changed);
+}
+
+// A text line or list gets its widget when it first shows: most never do in a stay, and item
+// views are costly to build and lay out.
+void FormWindow::syncWidget(const Control& control) {
+    if (control.kind() == ControlKind::TextLine) {
+        if (!m_textLines.contains(&control) && control.visible())
+            addTextLine(control);
+        if (m_textLines.contains(&control))
+            syncTextLine(control);
+    } else if (control.kind() == ControlKind::ListBox) {
+        if (!m_lists.contains(&control) && control.visible())
+            addListBox(control);
+        if (ListBoxWidget* list = m_lists.value(&control))
+            list->syncWithControl(controlRect(control));
+    } else if (control.kind() == ControlKind::WebPanel) {
+        syncWebPanel(control);
+    }
 }
 
 void FormWindow::setWebPanel(const std::string& controlName, QtWebPanel& panel) {

@@ -78,8 +78,9 @@ protected:
 
 private:
     void paintControl(QPainter& painter, const Control& control);
+    void syncWidget(const Control& control);
     void syncTextLine(const Control& control);
-    void addWidgets();
+    void addTextLine(const Control& control);
     void addListBox(const Control& control);
     void syncWebPanel(const Control& control);
     void syncWindowFlags();
@@ -101,7 +102,6 @@ private:
         std::string caption;
     };
     QHash<const Control*, TextLine> m_textLines;
-    bool m_widgetsAdded = false;
     QHash<const Control*, ListBoxWidget*> m_lists;
     // Pages are laid out only once their panel first shows.
     QHash<QString, QtWebPanel*> m_webPanels;
