@@ -17,9 +17,15 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 int main(int argc, char** argv) {
+    // The table picture is by far the largest; it decodes while the application starts and the
+    // windows are built. The program's folder is known before the application object is.
+    quillon::PictureStore pictures(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() +
+                                   "/pictures");
+    pictures.prefetch(quillon::kTableBackground1);
     QApplication app(argc, argv);
 
     quillon::QtEventLoop loop;
@@ -36,9 +42,6 @@ int main(int argc, char** argv) {
     quillon::Client client({loop, socket, lobby, dialogs, process, plugins, screen, shell, audio,
                             webBrowser1, webBrowser2});
 
-    quillon::PictureStore pictures(QCoreApplication::applicationDirPath() + "/pictures");
-    // The table picture is by far the largest; it decodes while the windows are built.
-    pictures.prefetch(quillon::kTableBackground1);
     quillon::SceneView view(client.scene, pictures);
     view.setWebPanel(client.scene.mainForm.WebBrowser1.name(), webBrowser1);
     view.setWebPanel(client.scene.mainForm.WebBrowser2.name(), webBrowser2);

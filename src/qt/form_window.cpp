@@ -49,14 +49,6 @@ QFont ControlFont(const Control& control) {
     return font;
 }
 
-std::vector<const Control*> InZOrder(const Form& form) {
-    std::vector<const Control*> ordered;
-    for (const Control& control : form.controls())
-        ordered.push_back(&control);
-    std::ranges::stable_sort(ordered, {}, &Control::zOrder);
-    return ordered;
-}
-
 } // namespace
 
 FormWindow::FormWindow(const Form& form, const Control* origin, PictureStore& pictures)
@@ -115,8 +107,9 @@ void FormWindow::syncWithForm() {
     setWindowOpacity(m_form.opacity() / 255.0);
     const QSize sizeBefore = size();
     setGeometry(m_form.left(), m_form.top(), m_form.width(), m_form.height());
+    const QPoint origin = m_origin ? QPoint(m_origin->left(), m_origin->top()) : QPoint();
     const QRegion changed = m_painted.takeChanges(
-        m_form, [this](const Control& control) { return paintedRect(control); });
+        m_form, origin, [this](const Control& control) { return paintedRect(control); });
     for (const Control& control : m_form.controls())
         syncWidget(control);
     syncWindowState();
@@ -328,9 +321,22 @@ FormWindow::DrawnPicture FormWindow::drawnPicture(const Control& control) const 
     return {std::move(picture), whole, rect};
 }
 
+// Every paint and every pointer event walks the controls front to back. Z-orders are unique, so
+// the last order still holds while it is sorted, which is far cheaper to check than to sort.
+const std::vector<const Control*>& FormWindow::inZOrder() const {
+    if (m_zOrdered.size() != m_form.controls().size() ||
+        !std::ranges::is_sorted(m_zOrdered, {}, &Control::zOrder)) {
+        m_zOrdered.clear();
+        for (const Control& control : m_form.controls())
+            m_zOrdered.push_back(&control);
+        std::ranges::sort(m_zOrdered, {}, &Control::zOrder);
+    }
+    return m_zOrdered;
+}
+
 void FormWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    for (const Control* control : InZOrder(m_form))
+    for (const Control* control : inZOrder())
         if (control->visible() && event->region().intersects(m_painted.drawnRect(*control)))
             paintControl(painter, *control);
 }
@@ -388,7 +394,7 @@ void FormWindow::paintControl(QPainter& painter, const Control& control) {
 }
 
 const Control* FormWindow::controlAt(QPoint at) const {
-    const std::vector<const Control*> ordered = InZOrder(m_form);
+    const std::vector<const Control*>& ordered = inZOrder();
     const auto hit = std::find_if(ordered.rbegin(), ordered.rend(), [&](const Control* control) {
         return control->visible() && controlRect(*control).contains(at);
     });

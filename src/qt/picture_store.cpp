@@ -1,8 +1,8 @@
 #include "qt/picture_store.h"
 
+#include "qt/gif_reader.h"
 #include "scene/supplied_pictures.h"
 
-#include <QFile>
 #include <QPainter>
 
 namespace quillon {
@@ -35,7 +35,7 @@ QString PictureStore::builtInPath(int number) const {
 void PictureStore::prefetch(int number) {
     if (number < SuppliedPictures::kFirstNumber && !m_decoding.contains(number))
         m_decoding.emplace(number, std::async(std::launch::async, [path = builtInPath(number)] {
-                               return QImage(path);
+                               return ReadGif(path);
                            }));
 }
 
@@ -50,8 +50,8 @@ bool PictureStore::loadArt(int number, QPixmap& art) {
         m_decoding.erase(decoding);
         return !art.isNull();
     }
-    const QString path = builtInPath(number);
-    return QFile::exists(path) && art.load(path);
+    art = QPixmap::fromImage(ReadGif(builtInPath(number)));
+    return !art.isNull();
 }
 
 bool PictureStore::hasArt(int number) {
