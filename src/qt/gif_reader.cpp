@@ -20,22 +20,6 @@ struct CloseGif {
     }
 };
 
-// The file row that holds image row `row`: interlaced frames store every eighth row first,
-// then the fourth, second and the rest.
-int StoredRow(int row, int height, bool interlaced) {
-    if (!interlaced)
-        return row;
-    constexpr int kStart[] = {0, 4, 2, 1};
-    constexpr int kStep[] = {8, 8, 4, 2};
-    int stored = 0;
-    for (int pass = 0; pass < 4; ++pass) {
-        if (row >= kStart[pass] && (row - kStart[pass]) % kStep[pass] == 0)
-            return stored + (row - kStart[pass]) / kStep[pass];
-        stored += (height - kStart[pass] + kStep[pass] - 1) / kStep[pass];
-    }
-    return row;
-}
-
 } // namespace
 
 QImage ReadGif(const QString& path) {
@@ -62,10 +46,9 @@ QImage ReadGif(const QString& path) {
                      ? QImage::Format_RGB32
                      : QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    // giflib has already put the rows of an interlaced frame in their places.
     for (int y = 0; y < desc.Height; ++y) {
-        const GifByteType* stored =
-            frame.RasterBits +
-            static_cast<std::ptrdiff_t>(StoredRow(y, desc.Height, desc.Interlace)) * desc.Width;
+        const GifByteType* stored = frame.RasterBits + static_cast<std::ptrdiff_t>(y) * desc.Width;
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(desc.Top + y)) + desc.Left;
         for (int x = 0; x < desc.Width; ++x) {
             const int index = stored[x];
