@@ -107,6 +107,12 @@ void FormWindow::syncWithForm() {
     setWindowOpacity(m_form.opacity() / 255.0);
     const QSize sizeBefore = size();
     setGeometry(m_form.left(), m_form.top(), m_form.width(), m_form.height());
+    // A window about to appear is mapped first: the server maps it while its controls are
+    // measured, and it paints whole anyway.
+    if (isHidden()) {
+        syncShape();
+        syncWindowState();
+    }
     const QPoint origin = m_origin ? QPoint(m_origin->left(), m_origin->top()) : QPoint();
     const QRegion changed = m_painted.takeChanges(
         m_form, origin, [this](const Control& control) { return paintedRect(control); });

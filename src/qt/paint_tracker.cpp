@@ -45,7 +45,9 @@ QRegion PaintTracker::takeChanges(const Form& form, QPoint origin, const Painted
         const auto before = m_drawn.find(&control);
         if (before != m_drawn.end() && !moved && before->state.matches(control))
             continue;
-        Drawn now{.state = State::Of(control), .rect = paintedRect(control)};
+        // A hidden control paints nothing, so its pictures and text need not be measured yet.
+        Drawn now{.state = State::Of(control),
+                  .rect = control.visible() ? paintedRect(control) : QRect()};
         if (before == m_drawn.end()) {
             if (now.state.visible)
                 changed += now.rect;

@@ -24,7 +24,7 @@ public:
     // Controls are placed relative to `origin`; `paintedRect` is asked only for controls that
     // changed, since measuring a label's text is costly and most syncs change one control.
     QRegion takeChanges(const Form& form, QPoint origin, const PaintedRect& paintedRect);
-    // Where the control draws as of the last changes taken; empty for one never seen.
+    // Where the control draws as of the last changes taken; empty for one never seen or hidden.
     QRect drawnRect(const Control& control) const { return m_drawn.value(&control).rect; }
 
 private:
