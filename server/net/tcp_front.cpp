@@ -1,6 +1,6 @@
 #include "net/tcp_front.h"
 
-#include "net/idle_priority.h"
+#include "net/background_priority.h"
 
 #include <QThread>
 
@@ -55,12 +55,12 @@ TcpFront::TcpFront(Engine& engine, QObject* parent)
       m_poll([this](std::span<const SocketPoll::Event> events) { onEvents(events); }) {
     m_clock.start();
     m_server.setListenBacklogSize(kListenBacklog);
-    // One core stays with the event loop, and the hashing threads yield to it, so tables in play
+    // One core stays with the event loop, and the hashing threads run below it, so tables in play
     // answer during a burst of logins.
     m_passwordPool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
     m_engine.setPasswordRunner([this](const PasswordJob& job) {
         m_passwordPool.start([this, job] {
-            RunAtIdlePriority();
+            RunAtBackgroundPriority();
             const PasswordOutcome outcome = RunPasswordJob(job);
             QMetaObject::invokeMethod(
                 this,
@@ -108,17 +108,20 @@ void TcpFront::onDescriptor(int fd) {
     answer();
 }
 
+// Each connection's answers go out before the next connection is read: a move waits for the
+// connections read before it, not for the answers to all of them.
 void TcpFront::onEvents(std::span<const SocketPoll::Event> events) {
     for (const SocketPoll::Event& event : events) {
         if (event.readable || event.broken) {
             readFrom(event.key);
+            deliver();
         }
         const auto peer = m_peers.find(event.key);
         if (event.writable && peer != m_peers.end()) {
             send(event.key, peer->second);
         }
     }
-    answer();
+    wakeAtNextDeadline();
 }
 
 void TcpFront::readFrom(ConnId id) {
