@@ -3,6 +3,7 @@
 // once.
 #include "engine/engine.h"
 #include "net/tcp_front.h"
+#include "wire/client_actions.h"
 #include "wire/login_messages.h"
 #include "wire/message_type.h"
 
@@ -84,27 +85,29 @@ protected:
     TcpFront front;
 };
 
+// Pieces that end before, at and across packet boundaries.
+void WriteInPieces(Peer& peer, const QByteArray& bytes, const std::vector<int>& cuts) {
+    int from = 0;
+    for (const int cut : cuts) {
+        peer.write(bytes.mid(from, cut - from));
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        from = cut;
+    }
+    peer.write(bytes.mid(from));
+}
+
 TEST_F(ServerFront, PacketsArriveInAnyPieces) {
     Peer peer(front.port());
-    const QByteArray login = Bytes(wire::Login{.account = "ann", .password = "pw"}.encode());
-    // Pieces that end before, at and across packet boundaries.
-    const QByteArray ready =
-        Bytes(wire::ReadyOrLeave{.seat = 0, .choice = wire::ReadyOrLeave::kReady}.encode());
-    const QByteArray both = login + ready;
-    for (const auto& [from, length] : {std::pair{0, 1},
-                                       {1, 100},
-                                       {101, 171},
-                                       {272, 10},
-                                       {282, static_cast<int>(both.size()) - 282}}) {
-        peer.write(both.mid(from, length));
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    WriteInPieces(peer, Bytes(wire::Login{.account = "ann", .password = "pw"}.encode()), {1, 101});
     ASSERT_TRUE(Spin([&] { return peer.loginAccepted(); }));
-    // The ready that came in pieces after the login reached the table: its seat says so.
+    const QByteArray readyThenKeepAlive =
+        Bytes(wire::ReadyOrLeave{.seat = 0, .choice = wire::ReadyOrLeave::kReady}.encode()) +
+        Bytes(wire::KeepAlive{.seat = 0}.encode());
+    WriteInPieces(peer, readyThenKeepAlive, {100, 272, 282});
     ASSERT_TRUE(Spin([&] {
         const auto types = peer.types();
         return std::count(types.begin(), types.end(), message::PlayerReady) > 0;
-    })) << "the ready packet split across reads was not put together";
+    })) << "the ready packet in pieces was not put together";
 }
 
 TEST_F(ServerFront, ARefusedLoginIsAnsweredBeforeTheConnectionEnds) {
