@@ -1,11 +1,10 @@
 // quillon-art <picture folder> <common folder>: draws every catalogued picture into
-// `<number>.gif`, lists them in pictures.qrc for the build to embed, and synthesises the table's
-// sounds below the common folder.
+// `<number>.gif` in the picture folder, and synthesises the table's sounds below the common
+// folder.
 #include "art/art_style.h"
 #include "art/gif_file.h"
 #include "art/painters.h"
 #include "art/quantise.h"
-#include "art/resource_list.h"
 #include "art/sound_synth.h"
 #include "art/voice_synth.h"
 #include "art/wav_file.h"
@@ -30,7 +29,7 @@ bool WritePictures(const QString& folder) {
             return false;
         }
     }
-    return art::WriteResourceList(folder, numbers);
+    return true;
 }
 
 bool WriteSound(const QString& folder, const std::string& below,

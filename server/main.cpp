@@ -1,6 +1,7 @@
 #include "engine/accounts.h"
 #include "engine/engine.h"
 #include "net/command_line.h"
+#include "net/log_writer.h"
 #include "net/page_server.h"
 #include "net/tcp_front.h"
 #include "store/account_file_import.h"
@@ -23,29 +24,9 @@ void RequestStop(int) {
 }
 
 constexpr int kSignalPollMs = 100;
-constexpr std::size_t kLogBufferBytes = 64 * 1024;
 
 // A busy server logs thousands of lines a second: they are gathered and written together at
 // most a tenth of a second later, instead of with a system call or two each.
-class LogBuffer {
-public:
-    ~LogBuffer() { flush(); }
-    void add(const std::string& line) {
-        m_text += line;
-        m_text += '\n';
-        if (m_text.size() >= kLogBufferBytes) {
-            flush();
-        }
-    }
-    void flush() {
-        std::fwrite(m_text.data(), 1, m_text.size(), stderr);
-        std::fflush(stderr);
-        m_text.clear();
-    }
-
-private:
-    std::string m_text;
-};
 constexpr int kCloseGraceMs = 300;
 
 } // namespace
@@ -90,7 +71,7 @@ int main(int argc, char* argv[]) {
         std::cerr << "brought " << *imported << " accounts from "
                   << options->accountsPath.toStdString() << " into the database" << std::endl;
     }
-    LogBuffer log;
+    LogWriter log(stderr);
     Engine engine(engineOptions, accounts, [&log](const std::string& line) { log.add(line); });
     TcpFront front(engine);
     for (int table = 0; table < options->botTables; ++table) {

@@ -1,6 +1,5 @@
 #include "app/client.h"
 #include "app/close_request.h"
-#include "qt/audio/qt_audio_out.h"
 #include "qt/picture_store.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_event_loop.h"
@@ -12,13 +11,21 @@
 #include "qt/qt_socket.h"
 #include "qt/qt_web_panel.h"
 #include "qt/scene_view.h"
+#include "qt/sound_module.h"
+#include "table/picture_catalog.h"
 #include "table/window_state.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 int main(int argc, char** argv) {
+    // The table picture is by far the largest; it decodes while the application starts and the
+    // windows are built. The program's folder is known before the application object is.
+    quillon::PictureStore pictures(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() +
+                                   "/pictures");
+    pictures.prefetch(quillon::kTableBackground1);
     QApplication app(argc, argv);
 
     quillon::QtEventLoop loop;
@@ -29,13 +36,12 @@ int main(int argc, char** argv) {
     quillon::QtPluginHost plugins;
     quillon::QtScreen screen;
     quillon::QtShell shell;
-    quillon::QtAudioOut audio;
+    quillon::SoundModule audio;
     quillon::QtWebPanel webBrowser1;
     quillon::QtWebPanel webBrowser2;
     quillon::Client client({loop, socket, lobby, dialogs, process, plugins, screen, shell, audio,
                             webBrowser1, webBrowser2});
 
-    quillon::PictureStore pictures;
     quillon::SceneView view(client.scene, pictures);
     view.setWebPanel(client.scene.mainForm.WebBrowser1.name(), webBrowser1);
     view.setWebPanel(client.scene.mainForm.WebBrowser2.name(), webBrowser2);

@@ -130,30 +130,33 @@ std::optional<std::vector<Account>> AccountStore::settle(const std::vector<HandR
         return std::nullopt;
     }
     const QString hand = NewHandKey();
-    QSqlQuery record(m_database.connection());
-    record.prepare(
-        QStringLiteral("INSERT INTO hand_results (hand, name, delta, won) VALUES (?, ?, ?, ?)"));
-    // One statement per balance, so that another server settling for the same person at the
-    // same moment adds to what this one wrote instead of overwriting it.
-    QSqlQuery update(m_database.connection());
-    update.prepare(QStringLiteral(
-        "UPDATE accounts SET coins = coins + ?, wins = wins + ?, losses = losses + ? "
-        "WHERE name = ? RETURNING password_hash, coins, wins, losses"));
+    QSqlQuery& record = m_recordHand.get(m_database.connection());
+    QSqlQuery& update = m_moveBalance.get(m_database.connection());
     std::vector<Account> after;
     for (const HandResult& result : results) {
+        // Each query is run right after its values are bound: a kept query must not carry
+        // values over to the next hand.
         record.addBindValue(hand);
         record.addBindValue(Text(result.name));
         record.addBindValue(QVariant::fromValue<qlonglong>(result.delta));
         record.addBindValue(result.won ? 1 : 0);
+        const bool recorded = record.exec();
+        record.finish();
+        if (!recorded) {
+            return std::nullopt;
+        }
         update.addBindValue(QVariant::fromValue<qlonglong>(result.delta));
         update.addBindValue(result.won ? 1 : 0);
         update.addBindValue(result.won ? 0 : 1);
         update.addBindValue(Text(result.name));
-        if (!record.exec() || !update.exec() || !update.next()) {
+        const bool moved = update.exec() && update.next();
+        if (moved) {
+            after.push_back(AccountFrom(update, 0));
+        }
+        update.finish();
+        if (!moved) {
             return std::nullopt;
         }
-        after.push_back(AccountFrom(update, 0));
-        update.finish();
     }
     if (!transaction.commit()) {
         return std::nullopt;

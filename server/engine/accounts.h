@@ -2,6 +2,7 @@
 
 #include "engine/password_hash.h"
 #include "store/database.h"
+#include "store/prepared_query.h"
 
 #include <cstdint>
 #include <optional>
@@ -56,6 +57,13 @@ public:
 private:
     Database m_database;
     int m_iterations;
+    PreparedQuery m_recordHand{
+        QStringLiteral("INSERT INTO hand_results (hand, name, delta, won) VALUES (?, ?, ?, ?)")};
+    // One statement per balance, so that another server settling for the same person at the
+    // same moment adds to what this one wrote instead of overwriting it.
+    PreparedQuery m_moveBalance{QStringLiteral(
+        "UPDATE accounts SET coins = coins + ?, wins = wins + ?, losses = losses + ? "
+        "WHERE name = ? RETURNING password_hash, coins, wins, losses")};
 };
 
 } // namespace quillon::server

@@ -18,6 +18,9 @@ constexpr Millis kReconnectionWindow = 60 * 1000;
 // A connection that spoke within about one keep-alive interval is alive; a token replayed from
 // elsewhere does not take its seat. A half-open one falls silent and is taken over.
 constexpr Millis kLiveConnection = 6000;
+// Moves a table makes in one turn while it stays due, such as bots answering each other at
+// once: the people at the table get them together, in one write rather than one each.
+constexpr int kMovesPerTurn = 4;
 
 // Account names go into logs and lobbies: letters of any script (players mostly write theirs
 // in Chinese), digits and "_-.", nothing that lays out text.
@@ -300,12 +303,14 @@ void Engine::closeSilent(Millis now) {
     }
 }
 
-void Engine::advance(Millis now) {
+void Engine::advance(Millis now, std::size_t mostTables) {
     closeSilent(now);
     // What becomes due while these run waits for the next pass, so that network input is read
     // between the moves of tables that are always due.
     const std::uint64_t passEnd = m_tableQueue.nextOrder();
-    while (!m_tableQueue.empty() && m_tableQueue.top().order < passEnd && runOneDue(now)) {
+    for (std::size_t run = 0; run < mostTables && !m_tableQueue.empty() &&
+                              m_tableQueue.top().order < passEnd && runOneDue(now);
+         ++run) {
     }
     m_tally.report(now, [this](const std::string& line) { log(line); });
 }
@@ -322,7 +327,9 @@ bool Engine::runOneDue(Millis now) {
             schedule(table);
             continue;
         }
-        table.advance(now);
+        for (int move = 0; move < kMovesPerTurn && table.dueAt() && *table.dueAt() <= now; ++move) {
+            table.advance(now);
+        }
         schedule(table);
         return true;
     }

@@ -7,6 +7,7 @@
 #include "engine/table.h"
 #include "engine/table_context.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -36,8 +37,10 @@ public:
     void disconnect(ConnId conn, Millis now);
     void setPasswordRunner(PasswordRunner runner) { m_passwordRunner = std::move(runner); }
     void passwordChecked(const PasswordOutcome& outcome, Millis now);
-    // Runs bot moves, bot arrivals and time-outs that are due.
-    void advance(Millis now);
+    // Runs bot moves, bot arrivals and time-outs that are due: each table that is due at most
+    // once, and at most `mostTables` of them, so that the caller reads its network input
+    // between short passes however many tables are busy.
+    void advance(Millis now, std::size_t mostTables = SIZE_MAX);
     // One bot move or arrival that is due; false when none is.
     bool runOneDue(Millis now);
     std::optional<Millis> nextDeadline() const;

@@ -1,9 +1,19 @@
 #include "net/tcp_front.h"
 
-#include <QTcpSocket>
+#include "net/background_priority.h"
+
 #include <QThread>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstring>
 
 namespace quillon::server {
@@ -12,110 +22,269 @@ namespace {
 
 // Thousands of players may connect in the same second, after a restart for instance.
 constexpr int kListenBacklog = 4096;
+// Read per turn of one connection; a connection with more waits for the next turn, so that one
+// flooding peer does not hold up the others.
+constexpr std::size_t kReadChunk = 16 * kPacketSize;
+constexpr int kReadsPerTurn = 4;
+// A peer that stops reading is cut before the server holds this much for it.
+constexpr std::size_t kMostUnsent = 4 * 1024 * 1024;
+// Table moves per pass of the event loop: network input waits for no more than these.
+constexpr std::size_t kTablesPerPass = 32;
+// The timer is set again at least this often, however far the next deadline.
+constexpr Millis kLongestSleepMs = 60000;
+// A closed connection still sending what it holds is cut after this long.
+constexpr int kCloseGraceMs = 10000;
+
+std::string PeerAddress(int fd) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        return {};
+    }
+    return QHostAddress(reinterpret_cast<const sockaddr*>(&address)).toString().toStdString();
+}
+
+bool WouldBlock() {
+    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+}
 
 } // namespace
 
-TcpFront::TcpFront(Engine& engine, QObject* parent) : QObject(parent), m_engine(engine) {
+TcpFront::TcpFront(Engine& engine, QObject* parent)
+    : QObject(parent), m_engine(engine), m_server([this](int fd) { onDescriptor(fd); }),
+      m_poll([this](std::span<const SocketPoll::Event> events) { onEvents(events); }) {
     m_clock.start();
     m_server.setListenBacklogSize(kListenBacklog);
-    // One core stays with the event loop, so tables in play answer during a burst of logins.
+    // One core stays with the event loop, and the hashing threads run below it, so tables in play
+    // answer during a burst of logins.
     m_passwordPool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
     m_engine.setPasswordRunner([this](const PasswordJob& job) {
         m_passwordPool.start([this, job] {
+            RunAtBackgroundPriority();
             const PasswordOutcome outcome = RunPasswordJob(job);
             QMetaObject::invokeMethod(
                 this,
                 [this, outcome] {
                     m_engine.passwordChecked(outcome, now());
-                    pump();
+                    answer();
                 },
                 Qt::QueuedConnection);
         });
     });
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &TcpFront::pump);
-    connect(&m_server, &QTcpServer::newConnection, this, &TcpFront::onNewConnection);
 }
 
-// The sockets belong to the listening server, which outlives the maps their signals use.
 TcpFront::~TcpFront() {
     m_passwordPool.clear();
     m_passwordPool.waitForDone();
     m_engine.setPasswordRunner({});
-    for (QTcpSocket* socket : m_server.findChildren<QTcpSocket*>()) {
-        socket->disconnect(this);
-        delete socket;
+    for (const auto& [id, peer] : m_peers) {
+        ::close(peer.fd);
     }
 }
 
 // Starts the engine's clock too: tables added before may already be due.
 bool TcpFront::listen(const QHostAddress& address, quint16 port) {
-    if (!m_server.listen(address, port)) {
+    if (!m_poll.isOpen() || !m_server.listen(address, port)) {
         return false;
     }
     pump();
     return true;
 }
 
-void TcpFront::onNewConnection() {
-    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-        const ConnId id = m_nextId++;
-        socket->setProperty("conn", QVariant::fromValue<quint64>(id));
-        // Each packet is a move somebody waits for; none waits for the next to fill a segment.
-        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        m_sockets.insert(id, socket);
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
-        connect(socket, &QTcpSocket::disconnected, this,
-                [this, socket] { onDisconnected(socket); });
-        m_engine.connect(id, now(), socket->peerAddress().toString().toStdString());
+void TcpFront::onDescriptor(int fd) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    // Each packet is a move somebody waits for; none waits for the next to fill a segment.
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    const ConnId id = m_nextId++;
+    if (!m_poll.add(fd, id)) {
+        ::close(fd);
+        return;
     }
-    pump();
+    m_peers.emplace(id, Peer{.fd = fd});
+    m_engine.connect(id, now(), PeerAddress(fd));
+    answer();
 }
 
-// Everything waiting is read at once: a socket whose data is left unread stops reporting more.
-// Only the part of a packet still on its way is kept between reads.
-void TcpFront::onReadyRead(QTcpSocket* socket) {
-    const ConnId id = socket->property("conn").toULongLong();
-    const QByteArray data = m_partial.take(id) + socket->readAll();
-    qsizetype at = 0;
+// Each connection's answers go out before the next connection is read: a move waits for the
+// connections read before it, not for the answers to all of them.
+void TcpFront::onEvents(std::span<const SocketPoll::Event> events) {
+    for (const SocketPoll::Event& event : events) {
+        if (event.readable || event.broken) {
+            readFrom(event.key);
+            deliver();
+        }
+        const auto peer = m_peers.find(event.key);
+        if (event.writable && peer != m_peers.end()) {
+            send(event.key, peer->second);
+        }
+    }
+    wakeAtNextDeadline();
+}
+
+void TcpFront::readFrom(ConnId id) {
+    std::array<char, kReadChunk> chunk{};
+    for (int turn = 0; turn < kReadsPerTurn; ++turn) {
+        const auto peer = m_peers.find(id);
+        if (peer == m_peers.end()) {
+            return;
+        }
+        const ssize_t read = ::recv(peer->second.fd, chunk.data(), chunk.size(), 0);
+        if (read < 0 && WouldBlock()) {
+            return;
+        }
+        if (read <= 0) {
+            drop(id);
+            return;
+        }
+        // A closed connection's last words are read and let go, so that it stops being ready.
+        if (!peer->second.closing) {
+            feed(id, chunk.data(), static_cast<std::size_t>(read));
+        }
+        if (static_cast<std::size_t>(read) < chunk.size()) {
+            return;
+        }
+    }
+}
+
+void TcpFront::feed(ConnId id, const char* data, std::size_t size) {
+    std::string& partial = m_peers.at(id).partial;
     Packet packet{};
-    while (data.size() - at >= static_cast<qsizetype>(kPacketSize) && m_sockets.contains(id)) {
-        std::memcpy(packet.data(), data.constData() + at, kPacketSize);
-        at += static_cast<qsizetype>(kPacketSize);
+    if (!partial.empty()) {
+        const std::size_t taken = std::min(size, kPacketSize - partial.size());
+        partial.append(data, taken);
+        data += taken;
+        size -= taken;
+        if (partial.size() < kPacketSize) {
+            return;
+        }
+        std::memcpy(packet.data(), partial.data(), kPacketSize);
+        partial = std::string();
         m_engine.receive(id, packet, now());
     }
-    if (at < data.size() && m_sockets.contains(id)) {
-        m_partial.insert(id, data.mid(at));
+    for (; size >= kPacketSize; data += kPacketSize, size -= kPacketSize) {
+        std::memcpy(packet.data(), data, kPacketSize);
+        m_engine.receive(id, packet, now());
     }
-    pump();
+    if (size > 0) {
+        // The engine may have let the connection go by now; its peer stays until the pump.
+        m_peers.at(id).partial.assign(data, size);
+    }
 }
 
-void TcpFront::onDisconnected(QTcpSocket* socket) {
-    const ConnId id = socket->property("conn").toULongLong();
-    m_sockets.remove(id);
-    m_partial.remove(id);
+void TcpFront::drop(ConnId id) {
     m_engine.disconnect(id, now());
-    socket->deleteLater();
-    pump();
+    release(id);
 }
 
-// Delivers what the engine produced, runs what is due and sleeps until the next deadline.
-void TcpFront::pump() {
-    m_engine.advance(now());
-    for (const auto& [id, packet] : m_engine.takeOutgoing()) {
-        if (QTcpSocket* socket = m_sockets.value(id)) {
-            socket->write(reinterpret_cast<const char*>(packet.data()),
-                          static_cast<qint64>(packet.size()));
+void TcpFront::release(ConnId id) {
+    const auto peer = m_peers.find(id);
+    if (peer == m_peers.end()) {
+        return;
+    }
+    m_poll.remove(peer->second.fd);
+    ::close(peer->second.fd);
+    m_peers.erase(peer);
+}
+
+// Sends what waits for the peer; a closed connection goes once it is all out.
+void TcpFront::send(ConnId id, Peer& peer) {
+    std::size_t sent = 0;
+    while (sent < peer.unsent.size()) {
+        const ssize_t wrote =
+            ::send(peer.fd, peer.unsent.data() + sent, peer.unsent.size() - sent, MSG_NOSIGNAL);
+        if (wrote < 0 && WouldBlock()) {
+            break;
         }
+        if (wrote <= 0) {
+            drop(id);
+            return;
+        }
+        sent += static_cast<std::size_t>(wrote);
+    }
+    peer.unsent.erase(0, sent);
+    if (peer.unsent.empty()) {
+        peer.unsent = std::string();
+        if (peer.watchingWrites) {
+            peer.watchingWrites = false;
+            m_poll.watchWrites(peer.fd, id, false);
+        }
+        if (peer.closing) {
+            release(id);
+        }
+        return;
+    }
+    if (peer.unsent.size() > kMostUnsent) {
+        m_engine.log("connection " + std::to_string(id) + " does not read, closing");
+        drop(id);
+        return;
+    }
+    if (!peer.watchingWrites) {
+        peer.watchingWrites = true;
+        m_poll.watchWrites(peer.fd, id, true);
+    }
+}
+
+// Hands the engine's packets to the kernel, one call per connection, then lets go of the
+// connections the engine closed.
+void TcpFront::deliver() {
+    auto outgoing = m_engine.takeOutgoing();
+    std::stable_sort(outgoing.begin(), outgoing.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto run = outgoing.begin(); run != outgoing.end();) {
+        const ConnId id = run->first;
+        const auto end = std::find_if(run, outgoing.end(),
+                                      [id](const auto& entry) { return entry.first != id; });
+        const auto peer = m_peers.find(id);
+        if (peer != m_peers.end()) {
+            for (; run != end; ++run) {
+                peer->second.unsent.append(reinterpret_cast<const char*>(run->second.data()),
+                                           kPacketSize);
+            }
+            send(id, peer->second);
+        }
+        run = end;
     }
     for (const ConnId id : m_engine.takeClosed()) {
-        m_partial.remove(id);
-        if (QTcpSocket* socket = m_sockets.take(id)) {
-            socket->disconnectFromHost();
+        const auto peer = m_peers.find(id);
+        if (peer == m_peers.end()) {
+            continue;
+        }
+        peer->second.closing = true;
+        if (peer->second.unsent.empty()) {
+            release(id);
+        } else {
+            QTimer::singleShot(kCloseGraceMs, this, [this, id] { release(id); });
         }
     }
-    if (const auto next = m_engine.nextDeadline()) {
-        m_timer.start(static_cast<int>(std::clamp<Millis>(*next - now(), 0, 60000)));
+}
+
+// Sends the engine's answers to what it was just told; the tables' turns come from the timer,
+// after the event loop has looked at the network again.
+void TcpFront::answer() {
+    deliver();
+    wakeAtNextDeadline();
+}
+
+// Runs a short pass of what is due and delivers what it produced.
+void TcpFront::pump() {
+    deliver();
+    m_engine.advance(now(), kTablesPerPass);
+    deliver();
+    wakeAtNextDeadline();
+}
+
+// A keep-alive seldom moves the deadline; the timer is set again only when it does.
+void TcpFront::wakeAtNextDeadline() {
+    const auto next = m_engine.nextDeadline();
+    if (next == m_wakeAt && (m_timer.isActive() || !next)) {
+        return;
+    }
+    m_wakeAt = next;
+    if (next) {
+        m_timer.start(static_cast<int>(std::clamp<Millis>(*next - now(), 0, kLongestSleepMs)));
     } else {
         m_timer.stop();
     }
@@ -125,10 +294,6 @@ void TcpFront::shutdown(const QString& notice) {
     m_engine.shutdown(notice.toStdString());
     pump();
     m_server.close();
-    // Hand the notices to the kernel now: the event loop may not run much longer.
-    for (QTcpSocket* socket : m_server.findChildren<QTcpSocket*>()) {
-        socket->flush();
-    }
 }
 
 } // namespace quillon::server

@@ -16,6 +16,8 @@ namespace {
 constexpr int kPostgresPort = 5432;
 // Another server process writing the same file waits this long before a write fails.
 constexpr int kBusyTimeoutMs = 5000;
+// How often the write-ahead log is copied back into the file.
+constexpr int kCheckpointIntervalMs = 1000;
 
 QString UniqueConnectionName() {
     static std::atomic<int> next{0};
@@ -40,6 +42,8 @@ Database::Database(const DatabaseLocation& location) : m_name(UniqueConnectionNa
 }
 
 Database::~Database() {
+    // The event loop's connection closes last and leaves the file whole, its log copied back.
+    m_checkpointer.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         if (db.isValid()) {
@@ -72,10 +76,20 @@ bool Database::openSqlite(const std::string& path) {
         return false;
     }
     // A committed settlement survives the process being killed at any moment; NORMAL in WAL
-    // mode syncs at checkpoints rather than at every hand.
-    return run(QStringLiteral("PRAGMA journal_mode=WAL")) &&
-           run(QStringLiteral("PRAGMA synchronous=NORMAL")) &&
-           run(QStringLiteral("PRAGMA foreign_keys=ON"));
+    // mode syncs at checkpoints rather than at every hand. The checkpoints of a file run on a
+    // thread of their own, away from the event loop that commits.
+    if (!run(QStringLiteral("PRAGMA journal_mode=WAL")) ||
+        !run(QStringLiteral("PRAGMA synchronous=NORMAL")) ||
+        !run(QStringLiteral("PRAGMA foreign_keys=ON"))) {
+        return false;
+    }
+    if (!path.empty()) {
+        if (!run(QStringLiteral("PRAGMA wal_autocheckpoint=0"))) {
+            return false;
+        }
+        m_checkpointer = std::make_unique<WalCheckpointer>(path, kCheckpointIntervalMs);
+    }
+    return true;
 }
 
 bool Database::openPostgres(const std::string& url) {

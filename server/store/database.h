@@ -1,7 +1,10 @@
 #pragma once
 
+#include "store/wal_checkpointer.h"
+
 #include <QSqlDatabase>
 
+#include <memory>
 #include <string>
 
 namespace quillon::server {
@@ -37,6 +40,7 @@ private:
     bool m_postgres = false;
     bool m_open = false;
     std::string m_error;
+    std::unique_ptr<WalCheckpointer> m_checkpointer; // for an SQLite file
 };
 
 } // namespace quillon::server

@@ -49,14 +49,6 @@ QFont ControlFont(const Control& control) {
     return font;
 }
 
-std::vector<const Control*> InZOrder(const Form& form) {
-    std::vector<const Control*> ordered;
-    for (const Control& control : form.controls())
-        ordered.push_back(&control);
-    std::ranges::stable_sort(ordered, {}, &Control::zOrder);
-    return ordered;
-}
-
 } // namespace
 
 FormWindow::FormWindow(const Form& form, const Control* origin, PictureStore& pictures)
@@ -70,28 +62,19 @@ FormWindow::FormWindow(const Form& form, const Control* origin, PictureStore& pi
     setMouseTracking(true);
 }
 
-// Windows that never show (most tool windows, most of a stay) never pay for their widgets.
-void FormWindow::addWidgets() {
-    m_widgetsAdded = true;
-    for (const Control& control : m_form.controls()) {
-        if (control.kind() != ControlKind::TextLine)
-            continue;
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromStdString(control.name()));
-        edit->hide();
-        edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textEdited, this, [this, &control](const QString& text) {
-            // The core keeps what was typed; only a text of its own goes back into the line,
-            // so the cursor stays where the user put it.
-            m_textLines[&control].caption = text.toStdString();
-            emit textEdited(QString::fromStdString(m_form.name()),
-                            QString::fromStdString(control.name()), text);
-        });
-        m_textLines.insert(&control, TextLine{edit, {}});
-    }
-    for (const Control& control : m_form.controls())
-        if (control.kind() == ControlKind::ListBox)
-            addListBox(control);
+void FormWindow::addTextLine(const Control& control) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QString::fromStdString(control.name()));
+    edit->hide();
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textEdited, this, [this, &control](const QString& text) {
+        // The core keeps what was typed; only a text of its own goes back into the line, so
+        // the cursor stays where the user put it.
+        m_textLines[&control].caption = text.toStdString();
+        emit textEdited(QString::fromStdString(m_form.name()),
+                        QString::fromStdString(control.name()), text);
+    });
+    m_textLines.insert(&control, TextLine{edit, {}});
 }
 
 void FormWindow::addListBox(const Control& control) {
@@ -119,22 +102,22 @@ void FormWindow::syncWithForm() {
         hide();
         return;
     }
-    if (!m_widgetsAdded)
-        addWidgets();
     syncWindowFlags();
     setWindowTitle(QString::fromStdString(m_form.caption()));
     setWindowOpacity(m_form.opacity() / 255.0);
     const QSize sizeBefore = size();
     setGeometry(m_form.left(), m_form.top(), m_form.width(), m_form.height());
+    // A window about to appear is mapped first: the server maps it while its controls are
+    // measured, and it paints whole anyway.
+    if (isHidden()) {
+        syncShape();
+        syncWindowState();
+    }
+    const QPoint origin = m_origin ? QPoint(m_origin->left(), m_origin->top()) : QPoint();
     const QRegion changed = m_painted.takeChanges(
-        m_form, [this](const Control& control) { return paintedRect(control); });
+        m_form, origin, [this](const Control& control) { return paintedRect(control); });
     for (const Control& control : m_form.controls())
-        if (control.kind() == ControlKind::TextLine)
-            syncTextLine(control);
-        else if (control.kind() == ControlKind::ListBox)
-            m_lists.value(&control)->syncWithControl(controlRect(control));
-        else if (control.kind() == ControlKind::WebPanel)
-            syncWebPanel(control);
+        syncWidget(control);
     syncWindowState();
     syncShape();
     syncFocus();
@@ -142,6 +125,24 @@ void FormWindow::syncWithForm() {
         update();
     else if (!changed.isEmpty())
         update(changed);
+}
+
+// A text line or list gets its widget when it first shows: most never do in a stay, and item
+// views are costly to build and lay out.
+void FormWindow::syncWidget(const Control& control) {
+    if (control.kind() == ControlKind::TextLine) {
+        if (!m_textLines.contains(&control) && control.visible())
+            addTextLine(control);
+        if (m_textLines.contains(&control))
+            syncTextLine(control);
+    } else if (control.kind() == ControlKind::ListBox) {
+        if (!m_lists.contains(&control) && control.visible())
+            addListBox(control);
+        if (ListBoxWidget* list = m_lists.value(&control))
+            list->syncWithControl(controlRect(control));
+    } else if (control.kind() == ControlKind::WebPanel) {
+        syncWebPanel(control);
+    }
 }
 
 void FormWindow::setWebPanel(const std::string& controlName, QtWebPanel& panel) {
@@ -326,9 +327,22 @@ FormWindow::DrawnPicture FormWindow::drawnPicture(const Control& control) const 
     return {std::move(picture), whole, rect};
 }
 
+// Every paint and every pointer event walks the controls front to back. Z-orders are unique, so
+// the last order still holds while it is sorted, which is far cheaper to check than to sort.
+const std::vector<const Control*>& FormWindow::inZOrder() const {
+    if (m_zOrdered.size() != m_form.controls().size() ||
+        !std::ranges::is_sorted(m_zOrdered, {}, &Control::zOrder)) {
+        m_zOrdered.clear();
+        for (const Control& control : m_form.controls())
+            m_zOrdered.push_back(&control);
+        std::ranges::sort(m_zOrdered, {}, &Control::zOrder);
+    }
+    return m_zOrdered;
+}
+
 void FormWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    for (const Control* control : InZOrder(m_form))
+    for (const Control* control : inZOrder())
         if (control->visible() && event->region().intersects(m_painted.drawnRect(*control)))
             paintControl(painter, *control);
 }
@@ -386,7 +400,7 @@ void FormWindow::paintControl(QPainter& painter, const Control& control) {
 }
 
 const Control* FormWindow::controlAt(QPoint at) const {
-    const std::vector<const Control*> ordered = InZOrder(m_form);
+    const std::vector<const Control*>& ordered = inZOrder();
     const auto hit = std::find_if(ordered.rbegin(), ordered.rend(), [&](const Control* control) {
         return control->visible() && controlRect(*control).contains(at);
     });

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QLineEdit;
 
@@ -78,8 +79,9 @@ protected:
 
 private:
     void paintControl(QPainter& painter, const Control& control);
+    void syncWidget(const Control& control);
     void syncTextLine(const Control& control);
-    void addWidgets();
+    void addTextLine(const Control& control);
     void addListBox(const Control& control);
     void syncWebPanel(const Control& control);
     void syncWindowFlags();
@@ -101,8 +103,8 @@ private:
         std::string caption;
     };
     QHash<const Control*, TextLine> m_textLines;
-    bool m_widgetsAdded = false;
     QHash<const Control*, ListBoxWidget*> m_lists;
+    mutable std::vector<const Control*> m_zOrdered;
     // Pages are laid out only once their panel first shows.
     QHash<QString, QtWebPanel*> m_webPanels;
     QHash<const Control*, WebPanelView*> m_webViews;
@@ -110,6 +112,7 @@ private:
 
     // The control the left button went down on, and where the pointer was last seen.
     const Control* controlAt(QPoint at) const;
+    const std::vector<const Control*>& inZOrder() const;
     void emitPointer(const Control& control, PointerAction action, MouseButton button, QPoint at);
 
     // What was last asked of the window, so a state the window manager has changed since is

@@ -1,8 +1,8 @@
 #include "qt/picture_store.h"
 
+#include "qt/gif_reader.h"
 #include "scene/supplied_pictures.h"
 
-#include <QFile>
 #include <QPainter>
 
 namespace quillon {
@@ -28,14 +28,30 @@ QPixmap Placeholder(int number, QSize size) {
 
 } // namespace
 
-bool PictureStore::loadArt(int number, QPixmap& art) const {
+QString PictureStore::builtInPath(int number) const {
+    return QStringLiteral("%1/%2.gif").arg(m_folder).arg(number);
+}
+
+void PictureStore::prefetch(int number) {
+    if (number < SuppliedPictures::kFirstNumber && !m_decoding.contains(number))
+        m_decoding.emplace(number, std::async(std::launch::async, [path = builtInPath(number)] {
+                               return ReadGif(path);
+                           }));
+}
+
+bool PictureStore::loadArt(int number, QPixmap& art) {
     if (number >= SuppliedPictures::kFirstNumber) {
         const std::string* bytes = m_supplied ? m_supplied->find(number) : nullptr;
         return bytes && art.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
                                          static_cast<uint>(bytes->size()));
     }
-    const QString path = QStringLiteral(":/pictures/%1.gif").arg(number);
-    return QFile::exists(path) && art.load(path);
+    if (const auto decoding = m_decoding.find(number); decoding != m_decoding.end()) {
+        art = QPixmap::fromImage(decoding->second.get());
+        m_decoding.erase(decoding);
+        return !art.isNull();
+    }
+    art = QPixmap::fromImage(ReadGif(builtInPath(number)));
+    return !art.isNull();
 }
 
 bool PictureStore::hasArt(int number) {

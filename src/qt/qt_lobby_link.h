@@ -2,26 +2,34 @@
 
 #include "platform/lobby_link.h"
 
-#include <QByteArray>
-#include <QLocalSocket>
 #include <QString>
+
+#include <memory>
+#include <vector>
+
+class QSocketNotifier;
 
 namespace quillon {
 
+// The lobby's Unix domain socket, on a plain descriptor watched by the event loop.
 class QtLobbyLink : public LobbyLink {
 public:
     QtLobbyLink();
+    ~QtLobbyLink() override;
 
     bool find(const std::string& title) override;
     void post(const std::string& title, std::uint32_t code) override;
     void setCodeHandler(std::function<void(std::uint32_t)> handler) override;
 
 private:
+    bool connectTo(const QString& path);
     void readCodes();
+    void drop();
 
-    QLocalSocket m_socket;
+    int m_descriptor = -1;
+    std::unique_ptr<QSocketNotifier> m_notifier;
     QString m_path;
-    QByteArray m_pending;
+    std::vector<unsigned char> m_pending;
     std::function<void(std::uint32_t)> m_handler;
 };
 

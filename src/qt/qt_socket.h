@@ -1,14 +1,21 @@
 #pragma once
 
 #include "platform/socket.h"
+#include "qt/host_lookup.h"
 
-#include <QTcpSocket>
+#include <memory>
+#include <vector>
+
+class QSocketNotifier;
 
 namespace quillon {
 
+// The game connection on a plain non-blocking TCP socket watched by the event loop. It needs
+// nothing of Qt Network, which would cost the client a dozen libraries at start-up.
 class QtSocket : public Socket {
 public:
     QtSocket();
+    ~QtSocket() override;
 
     void setEvents(Events events) override;
     void connect(const std::string& host, std::uint16_t port) override;
@@ -18,10 +25,26 @@ public:
     bool isClosed() const override;
 
 private:
-    QTcpSocket m_socket;
+    enum class State { Closed, Connecting, Connected };
+
+    void tryAddresses(std::vector<SocketAddress> addresses);
+    void tryNextAddress();
+    void connectFinished();
+    void readable();
+    void flush();
+    void lost();
+    void closeDescriptor();
+
     Events m_events;
-    // Aborting a connected socket emits disconnected(); only the peer's close is reported.
-    bool m_closingHere = false;
+    State m_state = State::Closed;
+    int m_descriptor = -1;
+    std::unique_ptr<HostLookup> m_lookup;
+    std::vector<SocketAddress> m_addresses;
+    std::size_t m_nextAddress = 0;
+    std::unique_ptr<QSocketNotifier> m_readNotifier;
+    std::unique_ptr<QSocketNotifier> m_writeNotifier;
+    // Bytes written while connecting, or that the kernel had no room for yet.
+    std::vector<std::uint8_t> m_unsent;
 };
 
 } // namespace quillon

@@ -1,7 +1,7 @@
 #include "qt/qt_web_panel.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include "qt/program_module.h"
+
 #include <QStringDecoder>
 #include <QTextDocument>
 #include <QUrl>
@@ -9,70 +9,43 @@
 namespace quillon {
 namespace {
 
-// A corner page is a few kilobytes; anything this large is not meant for the panel.
-constexpr qint64 kMostPageBytes = 1 << 20;
-constexpr int kTransferTimeoutMs = 15000;
-constexpr int kMostRedirects = 5;
-constexpr int kFirstHttpError = 400;
-
 bool IsWebScheme(const QUrl& url) {
     return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") &&
            !url.host().isEmpty();
+}
+
+std::unique_ptr<PageFetch> LoadPageFetch() {
+    using Create = PageFetch* (*)();
+    const auto create =
+        reinterpret_cast<Create>(ModuleEntry("libquillon_web.so", "QuillonCreatePageFetch"));
+    return std::unique_ptr<PageFetch>(create ? create() : nullptr);
 }
 
 } // namespace
 
 QtWebPanel::QtWebPanel(QObject* parent) : QObject(parent) {}
 
-QtWebPanel::~QtWebPanel() {
-    if (m_reply)
-        m_reply->abort();
-}
+QtWebPanel::~QtWebPanel() = default;
 
 void QtWebPanel::setEvents(Events events) {
     m_events = std::move(events);
 }
 
 void QtWebPanel::navigate(const std::string& url) {
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
-    }
+    if (m_fetch)
+        m_fetch->cancel();
     const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
-    if (!IsWebScheme(address)) {
+    if (!m_fetch && IsWebScheme(address))
+        m_fetch = LoadPageFetch();
+    if (!IsWebScheme(address) || !m_fetch) {
         // Reported from the event loop, as a failed load would be.
         QMetaObject::invokeMethod(this, &QtWebPanel::fail, Qt::QueuedConnection);
         return;
     }
-    if (!m_network) {
-        m_network = new QNetworkAccessManager(this);
-        m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-    }
-    QNetworkRequest request(address);
-    request.setTransferTimeout(kTransferTimeoutMs);
-    request.setMaximumRedirectsAllowed(kMostRedirects);
-    QNetworkReply* reply = m_network->get(request);
-    m_reply = reply;
-    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
-        if (received > kMostPageBytes)
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
+    m_fetch->get(address, [this](bool ok, const QByteArray& body) { ok ? show(body) : fail(); });
 }
 
-void QtWebPanel::finished(QNetworkReply* reply) {
-    reply->deleteLater();
-    if (reply != m_reply)
-        return;
-    m_reply.clear();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status >= kFirstHttpError ||
-        !IsWebScheme(reply->url())) {
-        fail();
-        return;
-    }
-    const QByteArray body = reply->readAll();
+void QtWebPanel::show(const QByteArray& body) {
     QStringDecoder decoder = QStringDecoder::decoderForHtml(body);
     if (!decoder.isValid())
         decoder = QStringDecoder(QStringDecoder::Utf8);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/web_panel.h"
+#include "qt/page_fetch.h"
 
 #include <QObject>
-#include <QPointer>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+#include <memory>
+
 class QTextDocument;
 
 namespace quillon {
@@ -28,13 +28,12 @@ public:
     QTextDocument* document();
 
 private:
-    void finished(QNetworkReply* reply);
+    void show(const QByteArray& body);
     void fail();
 
     Events m_events;
-    // Most tables never name a page, so the network stack is only set up for the first one.
-    QNetworkAccessManager* m_network = nullptr;
-    QPointer<QNetworkReply> m_reply;
+    // Most tables never name a page, so the network stack is only loaded for the first one.
+    std::unique_ptr<PageFetch> m_fetch;
     QTextDocument* m_document = nullptr;
 };
 

@@ -2,14 +2,18 @@
 """The game server at scale, in one run, through its real network front:
 
   - hands per second with 1, 10, 100 and 1,000 tables of bots playing by themselves;
-  - the delay of an answer at 250 busy tables (a request the event loop answers at once);
+  - at 250 busy tables, each with a protocol player and three bots, the time from a card the
+    player plays to the next packet the server sends it;
   - CPU and memory with 1,000 and 10,000 idle logged-in players sending keep-alives;
   - the time 1,000 logins take, and the longest answer delay meanwhile.
 
     server_scale.py SERVER_BINARY [--quick]
 
-The answer delay is measured with a login under a name the server refuses on sight, which it
-answers from the event loop without a password check: what any table in play waits for too.
+The players at the busy tables are bench_table_players, built beside the server: one C++ thread
+on epoll that stamps each arrival before any other work, so that the figures are the server's.
+The answer delay during the logins is measured with a login under a name the server refuses on
+sight, which it answers from the event loop without a password check: what any table in play
+waits for too.
 """
 import hashlib
 import os
@@ -115,17 +119,20 @@ def hands_per_second(binary, tables, seconds):
             server.stop()
 
 
-def delay_under_load(binary, tables, samples):
+def delay_under_load(binary, tables, seconds):
+    players = os.path.join(os.path.dirname(binary), "bench_table_players")
     with tempfile.TemporaryDirectory() as folder:
-        server = Server(binary, folder, "--fast", "--bot-delay", "0", "--bot-tables", str(tables))
+        cheap_accounts(folder, [f"table{i}" for i in range(tables)])
+        server = Server(binary, folder, "--fast", "--bot-delay", "0")
         try:
-            time.sleep(1)
-            delays = []
-            for _ in range(samples):
-                delays.append(answer_delay_ms(server.port))
-                time.sleep(0.01)
-            print(f"{tables} busy tables: answer p50 {statistics.median(delays):.2f} ms, "
-                  f"p99 {percentile(delays, 0.99):.2f} ms ({server.hands} hands meanwhile)")
+            result = subprocess.run([players, str(server.port), str(tables), str(seconds)],
+                                    capture_output=True, text=True, check=False)
+            figures = dict(zip(*[iter(result.stdout.split())] * 2))
+            if result.returncode != 0 or "p99" not in figures:
+                raise RuntimeError(f"the table players failed: {result.stdout}{result.stderr}")
+            print(f"{tables} busy tables, a protocol player each: play to next notice "
+                  f"p50 {float(figures['p50']):.2f} ms, p99 {float(figures['p99']):.2f} ms "
+                  f"({figures['samples']} plays, {int(figures['hands']) / seconds:.0f} hands/s)")
         finally:
             server.stop()
 
@@ -239,7 +246,7 @@ def main():
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
     for tables in (1, 10, 100, 1000):
         hands_per_second(binary, tables, 3 if quick else 10)
-    delay_under_load(binary, 250, 100 if quick else 500)
+    delay_under_load(binary, 250, 5 if quick else 20)
     for count in (1000, 10000):
         idle_players(binary, count, 10 if quick else 30)
     login_burst(binary, 200 if quick else 1000)

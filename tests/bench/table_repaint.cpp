@@ -52,7 +52,7 @@ struct DrawnTable {
     QPixmap render() { return view.window(t.client->scene.mainForm.name())->grab(); }
 
     TestClient t;
-    PictureStore pictures;
+    PictureStore pictures{QUILLON_BUILD_DIR "/bin/pictures"};
     SceneView view{t.client->scene, pictures};
 };
 

@@ -87,7 +87,7 @@ protected:
         client(i).input.controlKey(client(i), "MainForm", "Chat", 13, 0, 0);
     }
 
-    PictureStore pictures;
+    PictureStore pictures{QUILLON_BUILD_DIR "/bin/pictures"};
     std::array<Player, 3> players;
 };
 

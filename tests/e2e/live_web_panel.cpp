@@ -57,7 +57,7 @@ protected:
     QTemporaryDir pages;
     QtWebPanel corner;
     QtWebPanel seatChange;
-    PictureStore pictures;
+    PictureStore pictures{QUILLON_BUILD_DIR "/bin/pictures"};
     std::unique_ptr<SceneView> view;
 };
 

@@ -66,7 +66,7 @@ protected:
     }
 
     TableFixture table;
-    PictureStore pictures;
+    PictureStore pictures{QUILLON_BUILD_DIR "/bin/pictures"};
     SceneView view{table.client().scene, pictures};
     QLineEdit* line = nullptr;
 };

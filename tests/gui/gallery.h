@@ -292,7 +292,7 @@ protected:
     }
     std::string cardImage(int j) { return "cardImage0(" + std::to_string(j) + ")"; }
 
-    PictureStore pictures;
+    PictureStore pictures{QUILLON_BUILD_DIR "/bin/pictures"};
     std::unique_ptr<SceneView> view;
     QString folder;
 };

@@ -54,7 +54,7 @@ protected:
     }
 
     Scene scene;
-    PictureStore pictures;
+    PictureStore pictures{QUILLON_BUILD_DIR "/bin/pictures"};
     SceneView view{scene, pictures};
 };
 

@@ -30,7 +30,7 @@ int PixelsNear(const QImage& image, QRgb colour) {
 TEST(PictureArt, StoreFindsRealArt) {
     // A card face, an action button, a notice.
     const int cases[] = {3, 154, kIllegalPlayNotice};
-    PictureStore store;
+    PictureStore store{QUILLON_BUILD_DIR "/bin/pictures"};
     for (const int number : cases) {
         EXPECT_TRUE(store.hasArt(number)) << number;
         const auto size = CatalogPictureSize(number);
@@ -41,7 +41,7 @@ TEST(PictureArt, StoreFindsRealArt) {
 
 TEST(PictureArt, EveryCataloguedNumberHasArtOfItsSize) {
     for (const int number : CatalogPictureNumbers()) {
-        const QImage image(QStringLiteral(":/pictures/%1.gif").arg(number));
+        const QImage image(QStringLiteral(QUILLON_BUILD_DIR "/bin/pictures/%1.gif").arg(number));
         ASSERT_FALSE(image.isNull()) << number;
         const auto size = CatalogPictureSize(number);
         EXPECT_EQ(image.size(), QSize(size->width, size->height)) << number;
@@ -57,7 +57,7 @@ TEST(PictureArt, SuitsHaveTheirColours) {
     // Sevens of hearts and of spades, large and small, and the big joker: red cards carry no black.
     const Case cases[] = {{39, 1, 0}, {55, 0, 1}, {333, 1, 0}, {346, 0, 1}, {17, 1, 0}};
     for (const Case& c : cases) {
-        const QImage image(QStringLiteral(":/pictures/%1.gif").arg(c.number));
+        const QImage image(QStringLiteral(QUILLON_BUILD_DIR "/bin/pictures/%1.gif").arg(c.number));
         EXPECT_EQ(PixelsNear(image, kHeartsRed) > 20, c.red == 1) << c.number;
         EXPECT_EQ(PixelsNear(image, kSpadesBlack) > 20, c.black == 1) << c.number;
     }
@@ -66,7 +66,7 @@ TEST(PictureArt, SuitsHaveTheirColours) {
 TEST(PictureArt, CardCornersAreTransparent) {
     const int cases[] = {3, 18, 63, 301, 354};
     for (const int number : cases) {
-        const QImage image(QStringLiteral(":/pictures/%1.gif").arg(number));
+        const QImage image(QStringLiteral(QUILLON_BUILD_DIR "/bin/pictures/%1.gif").arg(number));
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << number;
         EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255) << number;
     }

@@ -48,7 +48,7 @@ TEST_P(TableRender, DealtHandIsDrawnWhereTheSceneSaysCardsAre) {
     ResetTable(client);
     DealScriptedHand(client);
 
-    PictureStore pictures;
+    PictureStore pictures{QUILLON_BUILD_DIR "/bin/pictures"};
     SceneView view(client.scene, pictures);
     view.sync();
     FormWindow* window = view.window(client.scene.mainForm.name());

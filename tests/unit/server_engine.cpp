@@ -335,6 +335,27 @@ TEST(ServerEngine, BotsFillTheTableAndPlayWholeHands) {
     EXPECT_GE(engine.handsCompleted(), 3);
 }
 
+// However many tables are due, a pass runs no more of them than the caller allows, and those
+// left over come first in the next pass: none waits behind tables that are always due.
+TEST(ServerEngine, ShortPassesTakeTheDueTablesInTurn) {
+    AccountStore accounts("", 1000);
+    EngineOptions options;
+    options.fast = true;
+    options.playWithoutHumans = true;
+    Engine engine(options, accounts, {});
+    std::vector<const Table*> tables;
+    for (int table = 0; table < 5; ++table) {
+        tables.push_back(&engine.addBotTable(0));
+    }
+    const auto playedAHand = [](const Table* table) { return table->handsCompleted() > 0; };
+    for (int pass = 0; pass < 1000 && !std::all_of(tables.begin(), tables.end(), playedAHand);
+         ++pass) {
+        engine.advance(0, 2);
+    }
+    EXPECT_TRUE(std::all_of(tables.begin(), tables.end(), playedAHand))
+        << "every table played, not only the first two";
+}
+
 // Two people and two bots at one table, dealt and waiting for the first bid.
 class TwoPeople : public ::testing::Test {
 protected:

@@ -5,8 +5,11 @@
 
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <thread>
 
 namespace quillon::server {
 namespace {
@@ -121,6 +124,40 @@ TEST_F(StoreFile, TwoStoresSettlingForOnePersonKeepBothChanges) {
         EXPECT_EQ(after->front().coins, expected);
     }
     EXPECT_EQ(first.find("ann")->coins, expected);
+}
+
+// The statements a store keeps for every hand start clean after one that failed.
+TEST_F(StoreFile, AFailedSettlementLeavesTheNextWhole) {
+    AccountStore store(path(), 1000);
+    ASSERT_TRUE(store.login("ann", "pw"));
+    ASSERT_TRUE(store.login("ben", "pw"));
+    EXPECT_FALSE(store.settle({{"ann", -30, false}, {"nobody", 30, true}}));
+    EXPECT_FALSE(store.settle({{"nobody", 30, true}, {"ann", -30, false}}));
+    const auto after = store.settle({{"ann", -30, false}, {"ben", 30, true}});
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->at(0).coins, AccountStore::kStartingCoins - 30);
+    EXPECT_EQ(after->at(1).coins, AccountStore::kStartingCoins + 30);
+    EXPECT_EQ(store.find("ann")->losses, 1);
+    EXPECT_EQ(store.find("ben")->wins, 1);
+}
+
+// The hands reach the file itself while the store is open, not only its write-ahead log: the
+// log is copied back by a thread of the store's own, since the committing connection no longer
+// does it.
+TEST_F(StoreFile, TheLogIsCopiedBackWhileTheStoreIsOpen) {
+    AccountStore store(path(), 1000);
+    ASSERT_TRUE(store.login("ann", "pw"));
+    ASSERT_TRUE(store.login("ben", "pw"));
+    const auto sizeBefore = std::filesystem::file_size(path());
+    for (int hand = 0; hand < 500; ++hand) {
+        ASSERT_TRUE(store.settle({{"ann", -10, false}, {"ben", 10, true}}));
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::filesystem::file_size(path()) <= sizeBefore + 16384 &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_GT(std::filesystem::file_size(path()), sizeBefore + 16384);
 }
 
 } // namespace
