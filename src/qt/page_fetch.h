@@ -1,12 +1,18 @@
 #pragma once
 
 #include <QByteArray>
+#include <QUrl>
 
 #include <functional>
 
-class QUrl;
-
 namespace quillon {
+
+// Only web addresses with a host are fetched, first and after every redirect: anything else
+// (files, scripts, other schemes) is a navigation error.
+inline bool IsWebScheme(const QUrl& url) {
+    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") &&
+           !url.host().isEmpty();
+}
 
 // Fetches one web page at a time over http or https. The network stack behind it lives in a
 // module loaded for the first page, since most tables never name one.

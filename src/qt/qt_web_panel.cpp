@@ -4,15 +4,9 @@
 
 #include <QStringDecoder>
 #include <QTextDocument>
-#include <QUrl>
 
 namespace quillon {
 namespace {
-
-bool IsWebScheme(const QUrl& url) {
-    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") &&
-           !url.host().isEmpty();
-}
 
 std::unique_ptr<PageFetch> LoadPageFetch() {
     using Create = PageFetch* (*)();

@@ -3,7 +3,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
-#include <QUrl>
 
 namespace quillon {
 namespace {
@@ -13,11 +12,6 @@ constexpr qint64 kMostPageBytes = 1 << 20;
 constexpr int kTransferTimeoutMs = 15000;
 constexpr int kMostRedirects = 5;
 constexpr int kFirstHttpError = 400;
-
-bool IsWebScheme(const QUrl& url) {
-    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") &&
-           !url.host().isEmpty();
-}
 
 class NetworkPageFetch : public PageFetch {
 public:
