@@ -79,7 +79,9 @@ void Engine::receive(ConnId conn, const Packet& packet, Millis now) {
         // Seats move between hands at a random-seat table.
         connection.seat = table->seatOfConnection(conn).value_or(connection.seat);
         table->onPacket(connection.seat, packet, now);
-        schedule(*table);
+        // Bots that answer at once do it now, so that the move and their answers reach the
+        // player in one write rather than two.
+        takeTurn(*table, now);
     }
     // A move the table took is what a prompt player sends, however fast the bots answer.
     const bool moved = table != nullptr && table->movesTaken() != movesBefore;
@@ -327,13 +329,17 @@ bool Engine::runOneDue(Millis now) {
             schedule(table);
             continue;
         }
-        for (int move = 0; move < kMovesPerTurn && table.dueAt() && *table.dueAt() <= now; ++move) {
-            table.advance(now);
-        }
-        schedule(table);
+        takeTurn(table, now);
         return true;
     }
     return false;
+}
+
+void Engine::takeTurn(Table& table, Millis now) {
+    for (int move = 0; move < kMovesPerTurn && table.dueAt() && *table.dueAt() <= now; ++move) {
+        table.advance(now);
+    }
+    schedule(table);
 }
 
 void Engine::schedule(const Table& table) {

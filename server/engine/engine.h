@@ -91,6 +91,8 @@ private:
     Table& tableWithFreeSeat();
     Table& newTable();
     // Queues the table at its due time after anything that may have moved it.
+    // Up to a few moves of a table that is due, then its place in the queue.
+    void takeTurn(Table& table, Millis now);
     void schedule(const Table& table);
     void closeSilent(Millis now);
 

@@ -1,9 +1,12 @@
 #!/usr/bin/python3
 """The game server at scale, in one run, through its real network front:
 
-  - hands per second with 1, 10, 100 and 1,000 tables of bots playing by themselves;
+  - hands per second with 1, 10, 100 and 1,000 tables of bots playing by themselves, and with
+    1, 10, 100, 250 and 1,000 tables of a protocol player and three bots, the player answering
+    at once;
   - at 250 busy tables, each with a protocol player and three bots, the time from a card the
-    player plays to the next packet the server sends it;
+    player plays to the next packet the server sends it, with the players answering at once and
+    after 25 to 75 ms;
   - CPU and memory with 1,000 and 10,000 idle logged-in players sending keep-alives;
   - the time 1,000 logins take, and the longest answer delay meanwhile.
 
@@ -119,20 +122,27 @@ def hands_per_second(binary, tables, seconds):
             server.stop()
 
 
-def delay_under_load(binary, tables, seconds):
+def delay_under_load(binary, tables, seconds, think_ms=0):
     players = os.path.join(os.path.dirname(binary), "bench_table_players")
     with tempfile.TemporaryDirectory() as folder:
         cheap_accounts(folder, [f"table{i}" for i in range(tables)])
         server = Server(binary, folder, "--fast", "--bot-delay", "0")
         try:
-            result = subprocess.run([players, str(server.port), str(tables), str(seconds)],
-                                    capture_output=True, text=True, check=False)
-            figures = dict(zip(*[iter(result.stdout.split())] * 2))
-            if result.returncode != 0 or "p99" not in figures:
-                raise RuntimeError(f"the table players failed: {result.stdout}{result.stderr}")
-            print(f"{tables} busy tables, a protocol player each: play to next notice "
-                  f"p50 {float(figures['p50']):.2f} ms, p99 {float(figures['p99']):.2f} ms "
-                  f"({figures['samples']} plays, {int(figures['hands']) / seconds:.0f} hands/s)")
+            run = subprocess.Popen([players, str(server.port), str(tables), str(seconds),
+                                    str(think_ms)],
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+            measuring = run.stdout.readline()
+            cpu = cpu_seconds(server.process.pid)
+            output, errors = run.communicate()
+            cpu = cpu_seconds(server.process.pid) - cpu
+            figures = dict(zip(*[iter(output.split())] * 2))
+            if measuring.strip() != "measuring" or run.returncode != 0 or "p99" not in figures:
+                raise RuntimeError(f"the table players failed: {measuring}{output}{errors}")
+            hands = int(figures["hands"])
+            print(f"{tables} busy tables, a protocol player and three bots each, answering after "
+                  f"{think_ms} ms: play to next notice p50 {float(figures['p50']):.2f} ms, p99 {float(figures['p99']):.2f} ms "
+                  f"({figures['samples']} plays, {hands / seconds:.0f} hands/s, "
+                  f"{hands / max(cpu, 1e-9):.0f} hands per server CPU second)")
         finally:
             server.stop()
 
@@ -246,7 +256,10 @@ def main():
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
     for tables in (1, 10, 100, 1000):
         hands_per_second(binary, tables, 3 if quick else 10)
-    delay_under_load(binary, 250, 5 if quick else 20)
+    for tables in (1, 10, 100, 250, 1000):
+        delay_under_load(binary, tables, 3 if quick else 10)
+    # People take their time: the tables are busy without the server being flat out.
+    delay_under_load(binary, 250, 5 if quick else 20, think_ms=50)
     for count in (1000, 10000):
         idle_players(binary, count, 10 if quick else 30)
     login_burst(binary, 200 if quick else 1000)

@@ -1,11 +1,14 @@
 // Protocol players, one per table, that answer every turn at once with a legal move, and the
 // time from each card they play to the next packet the server sends them.
 //
-//     bench_table_players PORT PLAYERS SECONDS
+//     bench_table_players PORT PLAYERS SECONDS [THINK_MS]
 //
-// The players are named table0, table1, ... with the password "pw". One thread and one epoll
-// set carry them all; a packet's arrival is stamped when epoll reports it, before any of the
-// players' own work, so the figures are the server's and the network's.
+// Each player answers between half and one and a half THINK_MS after the packets that ask for it
+// arrive, so that the tables do not move in step (at once by default, so that the server is as
+// busy as it can be). The players are named table0, table1, ... with the password "pw". One thread
+// and one epoll set carry them all; a packet's arrival is stamped when epoll reports it, before any
+// of the players' own work, so the figures are the server's and the network's. It prints
+// "measuring" when the warm-up ends and the figures when the run does.
 #include "support/legal_player.h"
 #include "wire/message_type.h"
 
@@ -22,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -33,6 +37,7 @@ using quillon::test::LegalPlayer;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kWarmUp = std::chrono::seconds(2);
+constexpr auto kLongestSeating = std::chrono::seconds(120);
 
 struct Player {
     explicit Player(int index) : moves("table" + std::to_string(index)) {}
@@ -40,6 +45,9 @@ struct Player {
     int fd = -1;
     std::vector<std::uint8_t> buffer;
     std::optional<Clock::time_point> playedAt;
+    std::vector<Packet> answers; // sent once the player has thought
+    Clock::time_point answerAt;
+    bool dealt = false;
 };
 
 bool SendAll(int fd, const Packet& packet) {
@@ -79,9 +87,9 @@ double Percentile(std::vector<double>& values, double share) {
     return values[at];
 }
 
-// Answers what arrived; false when the server closed the connection.
-bool Receive(Player& player, Clock::time_point arrived, bool measuring,
-             std::vector<double>& delays) {
+// Reads what arrived and works out the answers; false when the server closed the connection.
+bool Receive(Player& player, Clock::time_point arrived, Clock::duration think, bool measuring,
+             std::vector<double>& delays, std::mt19937& random) {
     std::uint8_t chunk[16 * kPacketSize];
     const ssize_t n = ::recv(player.fd, chunk, sizeof chunk, 0);
     if (n <= 0) {
@@ -99,33 +107,91 @@ bool Receive(Player& player, Clock::time_point arrived, bool measuring,
     Packet packet{};
     for (; player.buffer.size() - at >= kPacketSize; at += kPacketSize) {
         std::memcpy(packet.data(), player.buffer.data() + at, kPacketSize);
-        for (const Packet& answer : player.moves.handle(packet)) {
-            if (!SendAll(player.fd, answer)) {
-                return false;
-            }
-            if (answer[quillon::packet_offset::kType] == quillon::message::PlayAction) {
-                player.playedAt = Clock::now();
-            }
+        player.dealt |= packet[quillon::packet_offset::kType] == quillon::message::Deal;
+        const std::vector<Packet> answers = player.moves.handle(packet);
+        if (player.answers.empty() && !answers.empty()) {
+            std::uniform_int_distribution<Clock::rep> spread(think.count() / 2,
+                                                             think.count() * 3 / 2);
+            player.answerAt = arrived + Clock::duration(spread(random));
         }
+        player.answers.insert(player.answers.end(), answers.begin(), answers.end());
     }
     player.buffer.erase(player.buffer.begin(),
                         player.buffer.begin() + static_cast<std::ptrdiff_t>(at));
     return true;
 }
 
+// Sends the answers the player has finished thinking about; false when the connection broke.
+bool Answer(Player& player, Clock::time_point now) {
+    if (player.answers.empty() || player.answerAt > now) {
+        return true;
+    }
+    for (const Packet& answer : player.answers) {
+        if (!SendAll(player.fd, answer)) {
+            return false;
+        }
+        if (answer[quillon::packet_offset::kType] == quillon::message::PlayAction) {
+            player.playedAt = Clock::now();
+        }
+    }
+    player.answers.clear();
+    return true;
+}
+
+int MillisecondsToNextAnswer(const std::vector<Player>& players, Clock::time_point now) {
+    auto next = now + std::chrono::milliseconds(100);
+    for (const Player& player : players) {
+        if (!player.answers.empty()) {
+            next = std::min(next, player.answerAt);
+        }
+    }
+    return static_cast<int>(
+        std::chrono::ceil<std::chrono::milliseconds>(std::max(next - now, Clock::duration{}))
+            .count());
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s PORT PLAYERS SECONDS\n", argv[0]);
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: %s PORT PLAYERS SECONDS [THINK_MS]\n", argv[0]);
         return 2;
     }
     const int port = std::atoi(argv[1]);
     const int count = std::atoi(argv[2]);
     const auto length = std::chrono::seconds(std::atoi(argv[3]));
+    const Clock::duration think = std::chrono::milliseconds(argc == 5 ? std::atoi(argv[4]) : 0);
     const int epoll = ::epoll_create1(0);
     std::vector<Player> players;
     players.reserve(static_cast<std::size_t>(count));
+    std::vector<epoll_event> events(static_cast<std::size_t>(count));
+    std::vector<double> delays;
+    std::mt19937 random(1);
+    int closed = 0;
+    const auto close = [&](Player& player) {
+        ::epoll_ctl(epoll, EPOLL_CTL_DEL, player.fd, nullptr);
+        player.answers.clear();
+        ++closed;
+    };
+    const auto answerReady = [&](bool measuring) {
+        const int wait = MillisecondsToNextAnswer(players, Clock::now());
+        const int ready = ::epoll_wait(epoll, events.data(), count, wait);
+        const auto arrived = Clock::now();
+        for (int i = 0; i < ready; ++i) {
+            Player& player = players[events[static_cast<std::size_t>(i)].data.u32];
+            if (!Receive(player, arrived, think, measuring, delays, random)) {
+                close(player);
+            }
+        }
+        for (Player& player : players) {
+            if (!Answer(player, Clock::now())) {
+                close(player);
+            }
+        }
+    };
+    // The server seats a newcomer at the first table that has not started, so each player logs
+    // in only once the one before it has been dealt a hand with three bots.
+    const auto seatingEnds = Clock::now() + kLongestSeating;
     for (int i = 0; i < count; ++i) {
         Player& player = players.emplace_back(i);
         player.fd = Connect(port);
@@ -134,29 +200,24 @@ int main(int argc, char* argv[]) {
         event.data.u32 = static_cast<std::uint32_t>(i);
         ::epoll_ctl(epoll, EPOLL_CTL_ADD, player.fd, &event);
         SendAll(player.fd, player.moves.loginPacket("pw"));
+        while (!player.dealt && closed == 0 && Clock::now() < seatingEnds) {
+            answerReady(false);
+        }
     }
-    std::vector<double> delays;
-    int closed = 0;
     int handsAtStart = 0;
     const auto start = Clock::now();
-    std::vector<epoll_event> events(static_cast<std::size_t>(count));
+    bool measuring = false;
     while (Clock::now() - start < kWarmUp + length && closed < count) {
-        const int ready = ::epoll_wait(epoll, events.data(), count, 100);
-        const auto arrived = Clock::now();
-        const bool measuring = arrived - start >= kWarmUp;
-        if (!measuring) {
-            handsAtStart = 0;
+        if (!measuring && Clock::now() - start >= kWarmUp) {
+            measuring = true;
             for (const Player& player : players) {
                 handsAtStart += player.moves.handsSettled();
             }
+            // Tells whoever watches the server's CPU that the measured stretch begins.
+            std::printf("measuring\n");
+            std::fflush(stdout);
         }
-        for (int i = 0; i < ready; ++i) {
-            Player& player = players[events[static_cast<std::size_t>(i)].data.u32];
-            if (!Receive(player, arrived, measuring, delays)) {
-                ::epoll_ctl(epoll, EPOLL_CTL_DEL, player.fd, nullptr);
-                ++closed;
-            }
-        }
+        answerReady(measuring);
     }
     int hands = -handsAtStart;
     int seated = 0;
