@@ -357,7 +357,12 @@ void FormWindow::paintControl(QPainter& painter, const Control& control) {
         if (control.picture() == Control::kNoPicture)
             return;
         const DrawnPicture drawn = drawnPicture(control);
-        painter.drawPixmap(drawn.target, drawn.picture, drawn.source);
+        if (drawn.source.size() == drawn.target.size())
+            painter.drawPixmap(drawn.target.topLeft(), drawn.picture, drawn.source);
+        else
+            painter.drawPixmap(
+                drawn.target.topLeft(),
+                m_pictures.scaled(control.picture(), drawn.source, drawn.target.size()));
         return;
     }
     case ControlKind::Label: {

@@ -2,6 +2,8 @@
 
 #include "scene/control.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -15,10 +17,19 @@ ListBoxWidget::ListBoxWidget(const Control& control, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFocusPolicy(Qt::NoFocus);
+    // A child that fills its own background is cut out of its window's paints, and a window
+    // clipped to anything but a rectangle draws every picture the slow way. The list fills
+    // its background itself instead, to the same pixels.
+    viewport()->setAutoFillBackground(false);
     connect(this, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { emit rowClicked(row(item), topRow(), false); });
     connect(this, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { emit rowClicked(row(item), topRow(), true); });
+}
+
+void ListBoxWidget::paintEvent(QPaintEvent* event) {
+    QPainter(viewport()).fillRect(event->rect(), palette().brush(viewport()->backgroundRole()));
+    QListWidget::paintEvent(event);
 }
 
 int ListBoxWidget::topRow() const {

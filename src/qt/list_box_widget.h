@@ -26,6 +26,9 @@ public:
 signals:
     void rowClicked(int row, int topRow, bool doubleClick);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     int topRow() const;
     void syncItems();

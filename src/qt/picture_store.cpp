@@ -66,6 +66,21 @@ bool PictureStore::hasArt(int number) {
     return found;
 }
 
+QPixmap PictureStore::scaled(int number, const QRect& source, QSize size) {
+    const auto key = std::make_tuple(number, source.x(), source.y(), source.width(),
+                                     source.height(), size.width(), size.height());
+    if (const auto found = m_scaled.find(key); found != m_scaled.end())
+        return found->second;
+    QPixmap result(size);
+    result.fill(Qt::transparent);
+    {
+        QPainter painter(&result);
+        painter.drawPixmap(QRect(QPoint(), size), picture(number, size), source);
+    }
+    m_scaled.emplace(key, result);
+    return result;
+}
+
 QPixmap PictureStore::picture(int number, QSize placeholderSize) {
     if (hasArt(number))
         return m_art.value(number);

@@ -8,6 +8,7 @@
 
 #include <future>
 #include <map>
+#include <tuple>
 
 namespace quillon {
 
@@ -23,6 +24,9 @@ public:
 
     // The picture, or a placeholder of `placeholderSize` when there is no art for the number.
     QPixmap picture(int number, QSize placeholderSize = kPlaceholderSize);
+    // The part `source` of the picture drawn at `size`. Cards and the frame are drawn at a size
+    // of their own on every paint, so each scaling is done once and kept.
+    QPixmap scaled(int number, const QRect& source, QSize size);
     // True when the number has real art, whose own size is then its natural size.
     bool hasArt(int number);
     // Starts decoding a built-in picture on a thread of its own, so that a large one is ready
@@ -41,6 +45,7 @@ private:
     QHash<int, QPixmap> m_art;
     QHash<int, bool> m_known;
     std::map<int, std::future<QImage>> m_decoding;
+    std::map<std::tuple<int, int, int, int, int, int, int>, QPixmap> m_scaled;
 };
 
 } // namespace quillon

@@ -192,7 +192,7 @@ class Bench:
              "--benchmark_filter=FullRepaint", "--benchmark_format=csv"],
             env=dict(env, QT_QPA_PLATFORM="offscreen"), capture_output=True, text=True).stdout
         row = next(line for line in client.splitlines() if line.startswith('"FullRepaint'))
-        self.record("full repaint (ms)", "client", float(row.split(",")[3]))
+        self.record("full repaint (ms)", "client", float(row.split(",")[2]))
 
     def report(self):
         print(f"{'figure':38} {'client (median)':>16} {'bare (median)':>14}  ratio min/median/max")

@@ -56,10 +56,14 @@ struct DrawnTable {
     SceneView view{t.client->scene, pictures};
 };
 
+// Every control painted into the same picture each time, as a repaint of the window paints
+// into its backing store.
 void FullRepaint(benchmark::State& state) {
     DrawnTable table;
+    QWidget* window = table.view.window(table.t.client->scene.mainForm.name());
+    QPixmap target(window->size());
     for (auto _ : state)
-        benchmark::DoNotOptimize(table.render());
+        window->render(&target);
 }
 BENCHMARK(FullRepaint)->Unit(benchmark::kMillisecond);
 
