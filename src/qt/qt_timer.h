@@ -18,8 +18,12 @@ public:
     bool enabled() const override;
 
 private:
+    void onTimeout();
+
     QTimer m_timer;
     std::function<void()> m_tick;
+    bool m_enabled = false;
+    bool m_ticking = false;
 };
 
 } // namespace quillon
