@@ -231,8 +231,9 @@ void TcpFront::send(ConnId id, Peer& peer) {
 // connections the engine closed.
 void TcpFront::deliver() {
     auto outgoing = m_engine.takeOutgoing();
-    std::stable_sort(outgoing.begin(), outgoing.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Most often all of it is for the one player whose move was just read.
+    if (!std::ranges::is_sorted(outgoing, {}, &std::pair<ConnId, Packet>::first))
+        std::ranges::stable_sort(outgoing, {}, &std::pair<ConnId, Packet>::first);
     for (auto run = outgoing.begin(); run != outgoing.end();) {
         const ConnId id = run->first;
         const auto end = std::find_if(run, outgoing.end(),

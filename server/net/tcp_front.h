@@ -64,7 +64,6 @@ private:
     std::optional<Millis> m_wakeAt; // what the timer was last set for
     QElapsedTimer m_clock;
     std::unordered_map<ConnId, Peer> m_peers;
-    std::string m_batch; // one connection's packets of a pass, sent with one call
     ConnId m_nextId = 1;
     // Password hashing runs here, off the event loop; declared last so that it finishes its
     // jobs before anything they report to is gone.
