@@ -90,9 +90,9 @@ private:
     bool floods(Connection& connection, Millis now);
     Table& tableWithFreeSeat();
     Table& newTable();
-    // Queues the table at its due time after anything that may have moved it.
     // Up to a few moves of a table that is due, then its place in the queue.
     void takeTurn(Table& table, Millis now);
+    // Queues the table at its due time after anything that may have moved it.
     void schedule(const Table& table);
     void closeSilent(Millis now);
 
