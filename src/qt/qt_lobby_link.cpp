@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QSocketNotifier>
 
 #include <array>
 #include <cerrno>
@@ -50,8 +49,7 @@ bool QtLobbyLink::connectTo(const QString& path) {
         drop();
         return false;
     }
-    m_notifier = std::make_unique<QSocketNotifier>(m_descriptor, QSocketNotifier::Read);
-    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { readCodes(); });
+    m_watch = std::make_unique<ReadWatch>(m_descriptor, [this] { readCodes(); });
     return true;
 }
 
@@ -92,7 +90,7 @@ void QtLobbyLink::readCodes() {
 }
 
 void QtLobbyLink::drop() {
-    m_notifier.reset();
+    m_watch.reset();
     if (m_descriptor >= 0)
         ::close(m_descriptor);
     m_descriptor = -1;

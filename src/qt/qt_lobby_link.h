@@ -1,17 +1,16 @@
 #pragma once
 
 #include "platform/lobby_link.h"
+#include "qt/read_watch.h"
 
 #include <QString>
 
 #include <memory>
 #include <vector>
 
-class QSocketNotifier;
-
 namespace quillon {
 
-// The lobby's Unix domain socket, on a plain descriptor watched by the event loop.
+// The lobby's Unix domain socket, on a plain descriptor.
 class QtLobbyLink : public LobbyLink {
 public:
     QtLobbyLink();
@@ -27,7 +26,7 @@ private:
     void drop();
 
     int m_descriptor = -1;
-    std::unique_ptr<QSocketNotifier> m_notifier;
+    std::unique_ptr<ReadWatch> m_watch;
     QString m_path;
     std::vector<unsigned char> m_pending;
     std::function<void(std::uint32_t)> m_handler;

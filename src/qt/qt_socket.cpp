@@ -73,8 +73,7 @@ void QtSocket::connectFinished() {
         return;
     }
     m_state = State::Connected;
-    m_readNotifier = std::make_unique<QSocketNotifier>(m_descriptor, QSocketNotifier::Read);
-    QObject::connect(m_readNotifier.get(), &QSocketNotifier::activated, [this] { readable(); });
+    m_readWatch = std::make_unique<ReadWatch>(m_descriptor, [this] { readable(); });
     flush();
     if (m_events.connected)
         m_events.connected();
@@ -145,8 +144,9 @@ void QtSocket::close() {
 }
 
 void QtSocket::closeDescriptor() {
-    // A notifier may be dropped from inside its own signal; Qt's socket engines do the same.
-    m_readNotifier.reset();
+    // A watch or notifier may be dropped from inside its own call; Qt's socket engines do the
+    // same.
+    m_readWatch.reset();
     m_writeNotifier.reset();
     if (m_descriptor >= 0)
         ::close(m_descriptor);

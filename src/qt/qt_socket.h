@@ -2,6 +2,7 @@
 
 #include "platform/socket.h"
 #include "qt/host_lookup.h"
+#include "qt/read_watch.h"
 
 #include <memory>
 #include <vector>
@@ -10,7 +11,7 @@ class QSocketNotifier;
 
 namespace quillon {
 
-// The game connection on a plain non-blocking TCP socket watched by the event loop. It needs
+// The game connection on a plain non-blocking TCP socket. It needs
 // nothing of Qt Network, which would cost the client a dozen libraries at start-up.
 class QtSocket : public Socket {
 public:
@@ -41,7 +42,7 @@ private:
     std::unique_ptr<HostLookup> m_lookup;
     std::vector<SocketAddress> m_addresses;
     std::size_t m_nextAddress = 0;
-    std::unique_ptr<QSocketNotifier> m_readNotifier;
+    std::unique_ptr<ReadWatch> m_readWatch;
     std::unique_ptr<QSocketNotifier> m_writeNotifier;
     // Bytes written while connecting, or that the kernel had no room for yet.
     std::vector<std::uint8_t> m_unsent;
