@@ -2,6 +2,7 @@
 
 #include "engine/auction.h"
 #include "rules/hand_rules.h"
+#include "rules/play_validation.h"
 #include "rules/trick_winner.h"
 
 #include <algorithm>
@@ -74,10 +75,7 @@ std::optional<int> CardPlay::hundredBidder() const {
     return m_banker;
 }
 
-bool CardPlay::isLegal(int seat, CardCode card) const {
-    if (!m_buried || over() || seat != m_toPlay || card == 0) {
-        return false;
-    }
+HandRules CardPlay::rulesFor(int seat) const {
     HandRules rules;
     rules.TrumpSuit = m_trump;
     rules.TrumpAnnounced = true;
@@ -90,17 +88,31 @@ bool CardPlay::isLegal(int seat, CardCode card) const {
     rules.HundredFiveLed = hundred && m_leader == *hundred && IsFiveOfDiamonds(led);
     rules.LedCard = led;
     rules.Following = !m_trick.empty();
-    return IsLegalFollow(m_hands[Index(seat)], card, led, rules, m_trick.empty());
+    return rules;
+}
+
+bool CardPlay::mayPlay(int seat) const {
+    return m_buried && !over() && seat == m_toPlay;
+}
+
+bool CardPlay::isLegal(int seat, CardCode card) const {
+    if (!mayPlay(seat) || card == 0) {
+        return false;
+    }
+    HandRules rules = rulesFor(seat);
+    return IsLegalFollow(m_hands[Index(seat)], card, rules.LedCard, rules, m_trick.empty());
 }
 
 std::vector<CardCode> CardPlay::legalCards(int seat) const {
-    std::vector<CardCode> legal;
-    for (const CardCode card : m_hands[Index(seat)]) {
-        if (isLegal(seat, card)) {
-            legal.push_back(card);
-        }
+    if (!mayPlay(seat)) {
+        return {};
     }
-    return legal;
+    const std::vector<CardCode>& hand = m_hands[Index(seat)];
+    if (m_trick.empty()) {
+        return hand;
+    }
+    const HandRules rules = rulesFor(seat);
+    return FollowingCards(hand, rules.LedCard, rules);
 }
 
 std::optional<CardPlay::TrickEnd> CardPlay::play(CardCode card) {

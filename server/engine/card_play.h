@@ -2,6 +2,7 @@
 
 #include "engine/seats.h"
 #include "rules/card_code.h"
+#include "rules/hand_rules.h"
 
 #include <array>
 #include <cstdint>
@@ -50,6 +51,8 @@ public:
 private:
     static std::size_t Index(int seat) { return static_cast<std::size_t>(seat); }
     std::optional<int> hundredBidder() const;
+    bool mayPlay(int seat) const;
+    HandRules rulesFor(int seat) const;
 
     std::array<std::vector<CardCode>, kSeats> m_hands;
     std::array<CardCode, kBottomCards> m_bottom{};

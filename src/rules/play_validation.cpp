@@ -117,6 +117,28 @@ bool CanFollowWith(const PositionRecord& hand, CardCode selected, CardCode led, 
     return CanFollowWith(std::span<const CardCode>(codes.data(), count), selected, led, rules);
 }
 
+std::vector<CardCode> FollowingCards(std::span<const CardCode> hand, CardCode led,
+                                     const HandRules& rules) {
+    const Candidates candidates(hand, led, rules);
+    std::vector<CardCode> answering;
+    bool anyCandidate = false;
+    for (std::size_t slot = 0; slot < hand.size(); ++slot) {
+        if (!candidates.Includes(slot))
+            continue;
+        anyCandidate = true;
+        if (hand[slot] != 0)
+            answering.push_back(hand[slot]);
+    }
+    std::vector<CardCode> following;
+    for (const CardCode card : hand) {
+        const bool answers = std::any_of(answering.begin(), answering.end(),
+                                         [card](CardCode code) { return IsSameCard(code, card); });
+        if (!anyCandidate || answers)
+            following.push_back(card);
+    }
+    return following;
+}
+
 PlayCheck CheckPlay(std::span<const CardCode> selected, const PositionRecord& hand,
                     HandRules& rules, std::vector<CardCode>& playCards) {
     if (selected.empty()) {

@@ -18,6 +18,10 @@ bool IsSingleCard(std::span<const CardCode> selected, std::vector<CardCode>& pla
 bool CanFollowWith(std::span<const CardCode> hand, CardCode selected, CardCode led,
                    HandRules& rules);
 bool CanFollowWith(const PositionRecord& hand, CardCode selected, CardCode led, HandRules& rules);
+// The cards of the hand that CanFollowWith allows, in hand order, found in one pass over the
+// hand instead of one for each card.
+std::vector<CardCode> FollowingCards(std::span<const CardCode> hand, CardCode led,
+                                     const HandRules& rules);
 
 enum class PlayCheck { NothingSelected, Illegal, Legal };
 

@@ -237,6 +237,33 @@ TEST(ServerCardPlay, FollowingSuitIsEnforced) {
     EXPECT_FALSE(play.isLegal(1, lead)) << "not held";
 }
 
+// The one-pass list of legal cards against asking about each card, over random hands and
+// plays, with and without a hundred bid (whose five of diamonds changes what must follow).
+TEST(ServerCardPlay, LegalCardsAreExactlyThoseThatMayBePlayed) {
+    constexpr std::array<std::uint16_t, 4> kTrumps = {kDiamonds, kClubs, kHearts, kSpades};
+    std::mt19937_64 rng(7);
+    for (int round = 0; round < 200; ++round) {
+        const int banker = round % 4;
+        const int bid = round % 2 ? kTopBid : 60;
+        const Deck deck = ShuffledDeck(rng);
+        CardPlay play(deck, banker, bid);
+        play.giveBottomToBanker();
+        ASSERT_TRUE(play.bury(kTrumps[static_cast<std::size_t>(round / 4 % 4)],
+                              IdsOf(std::span(play.hand(banker)).last(6))));
+        while (!play.over()) {
+            const int seat = play.toPlay();
+            std::vector<CardCode> expected;
+            std::copy_if(play.hand(seat).begin(), play.hand(seat).end(),
+                         std::back_inserter(expected),
+                         [&](CardCode card) { return play.isLegal(seat, card); });
+            const std::vector<CardCode> legal = play.legalCards(seat);
+            ASSERT_EQ(legal, expected) << "round " << round;
+            EXPECT_TRUE(play.legalCards(NextSeat(seat)).empty());
+            play.play(legal[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(rng)]);
+        }
+    }
+}
+
 TEST(ServerAccounts, PasswordIsHashedAndChecked) {
     const auto path = std::filesystem::temp_directory_path() / "quillon_accounts_test.db";
     std::filesystem::remove(path);
