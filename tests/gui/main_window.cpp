@@ -10,8 +10,13 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
 
 namespace quillon {
 namespace {
@@ -148,6 +153,53 @@ TEST_F(MainWindowTest, ClickingAControlNamesTheTopmostOneUnderTheMouse) {
     press({10 + 105, 20 + 550}, Qt::RightButton);
     EXPECT_EQ(clicks, QStringList({QStringLiteral("MainForm cardImage0(1) 1"),
                                    QStringLiteral("MainForm cardImage0(0) 2")}));
+}
+
+TEST_F(MainWindowTest, AListScrollsAndReportsTheRowClickedWithItsTopRow) {
+    setUpTable();
+    Control& list = scene.mainForm.Sysmsg[0];
+    list.clearItems();
+    for (int line = 0; line < 30; ++line)
+        list.addItem("line " + std::to_string(line));
+    list.setTopIndex(10);
+    view.sync();
+    QWidget* widget =
+        view.window("MainForm")->findChild<QWidget*>(QString::fromStdString(list.name()));
+    ASSERT_NE(widget, nullptr);
+    auto* bar = widget->findChild<QScrollBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisibleTo(widget)) << "30 lines do not fit in 120 pixels";
+    std::vector<std::tuple<PointerAction, int, int>> clicks;
+    QObject::connect(&view, &SceneView::pointer,
+                     [&](const QString&, const QString&, const PointerEvent& event) {
+                         clicks.emplace_back(event.action, event.row, event.topRow);
+                     });
+    const auto mouse = [widget](QEvent::Type type) {
+        const QPointF at(20, 3);
+        QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+    };
+    mouse(QEvent::MouseButtonPress);
+    mouse(QEvent::MouseButtonRelease);
+    mouse(QEvent::MouseButtonDblClick);
+    mouse(QEvent::MouseButtonRelease);
+    // A notch of the wheel scrolls three rows.
+    const QPointF at(20, 3);
+    QWheelEvent wheel(at, widget->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(widget, &wheel);
+    mouse(QEvent::MouseButtonPress);
+    mouse(QEvent::MouseButtonRelease);
+    using Click = std::tuple<PointerAction, int, int>;
+    EXPECT_EQ(clicks, (std::vector<Click>{{PointerAction::Click, 10, 10},
+                                          {PointerAction::DoubleClick, 10, 10},
+                                          {PointerAction::Click, 13, 13}}));
+    list.setTopIndex(100);
+    view.sync();
+    EXPECT_EQ(bar->value(), bar->maximum()) << "a top row past the end shows the last rows";
+    EXPECT_LT(bar->maximum(), 30);
 }
 
 TEST_F(MainWindowTest, ClosingTheMainWindowAsksItsOwner) {
