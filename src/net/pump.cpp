@@ -101,6 +101,23 @@ void LoginDuty(Client& client) {
         client.props.component->rec_state(kLoginSentState, true, 0);
 }
 
+// The clocks wait while the table is not live, so that a reconnection cannot queue an
+// automatic action for a turn the server may already have settled.
+void TableClocks(Client& client) {
+    PumpDuties& duties = client.net.duties;
+    // An idle table spares itself the clock.
+    if (!duties.ActionCountdown.enabled && !duties.TurnClock.enabled &&
+        !duties.ContinueClock.enabled)
+        return;
+    const std::int64_t now = client.services.loop.monotonicMs();
+    if (ActionCountdownRunning(client.rules) && duties.ActionCountdown.due(now))
+        ActionCountdownTick(client);
+    if (!client.terminated() && client.net.TableLive && duties.TurnClock.due(now))
+        TurnClockTick(client);
+    if (!client.terminated() && client.net.TableLive && duties.ContinueClock.due(now))
+        ContinueClockTick(client);
+}
+
 } // namespace
 
 void StartPump(Client& client) {
@@ -153,16 +170,8 @@ void TimerBongTick(Client& client) {
         LoginDuty(client);
     if (alive() && duties.Blink.due())
         BlinkTick(client);
-    const std::int64_t now = client.services.loop.monotonicMs();
-    // Like the other clocks it waits while the table is not live, so a reconnection cannot
-    // queue an automatic action for a turn the server may already have settled.
-    if (alive() && client.net.TableLive && ActionCountdownRunning(client.rules) &&
-        duties.ActionCountdown.due(now))
-        ActionCountdownTick(client);
-    if (alive() && client.net.TableLive && duties.TurnClock.due(now))
-        TurnClockTick(client);
-    if (alive() && client.net.TableLive && duties.ContinueClock.due(now))
-        ContinueClockTick(client);
+    if (alive() && client.net.TableLive)
+        TableClocks(client);
     if (alive() && duties.Disconnect_Flag.due())
         DisconnectTest(client);
     if (alive())
