@@ -11,8 +11,8 @@ class QSocketNotifier;
 
 namespace quillon {
 
-// The game connection on a plain non-blocking TCP socket. It needs
-// nothing of Qt Network, which would cost the client a dozen libraries at start-up.
+// The game connection on a plain non-blocking TCP socket. It needs nothing of Qt Network,
+// which would cost the client a dozen libraries at start-up.
 class QtSocket : public Socket {
 public:
     QtSocket();
