@@ -1,23 +1,28 @@
 #include "qt/qt_timer.h"
 
+#include <QTimerEvent>
+
 #include <utility>
 
 namespace quillon {
 
-QtTimer::QtTimer(int intervalMs, std::function<void()> tick) : m_tick(std::move(tick)) {
-    m_timer.setInterval(intervalMs);
-    // A precise timer, because the core's clocked duties count ticks.
-    m_timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] { onTimeout(); });
+QtTimer::QtTimer(int intervalMs, std::function<void()> tick)
+    : m_intervalMs(intervalMs), m_tick(std::move(tick)) {}
+
+// A precise timer, because the core's clocked duties count ticks.
+void QtTimer::start() {
+    m_timer.start(m_intervalMs, Qt::PreciseTimer, this);
 }
 
 void QtTimer::setInterval(int milliseconds) {
-    // QTimer::setInterval restarts a running timer, which is what the window timer does too.
-    m_timer.setInterval(milliseconds);
+    m_intervalMs = milliseconds;
+    // A running timer starts its new interval now, which is what the window timer does too.
+    if (m_timer.isActive())
+        start();
 }
 
 int QtTimer::interval() const {
-    return m_timer.interval();
+    return m_intervalMs;
 }
 
 void QtTimer::setEnabled(bool enabled) {
@@ -27,7 +32,7 @@ void QtTimer::setEnabled(bool enabled) {
     if (m_ticking)
         return;
     if (enabled)
-        m_timer.start();
+        start();
     else
         m_timer.stop();
 }
@@ -36,9 +41,9 @@ bool QtTimer::enabled() const {
     return m_enabled;
 }
 
-void QtTimer::onTimeout() {
+void QtTimer::timerEvent(QTimerEvent* event) {
     // A timer turned off by its tick stays quiet through any wait nested in that tick.
-    if (!m_enabled)
+    if (event->timerId() != m_timer.timerId() || !m_enabled)
         return;
     const bool outer = std::exchange(m_ticking, true);
     m_tick();

@@ -2,13 +2,16 @@
 
 #include "platform/event_loop.h"
 
-#include <QTimer>
+#include <QBasicTimer>
+#include <QObject>
 
 #include <functional>
 
 namespace quillon {
 
-class QtTimer : public Timer {
+// A core timer on Qt's basic timer: its ticks come straight to timerEvent, without the signal
+// a QTimer emits for each. The pump ticks 20 times a second for as long as the client runs.
+class QtTimer : public QObject, public Timer {
 public:
     QtTimer(int intervalMs, std::function<void()> tick);
 
@@ -17,10 +20,14 @@ public:
     void setEnabled(bool enabled) override;
     bool enabled() const override;
 
-private:
-    void onTimeout();
+protected:
+    void timerEvent(QTimerEvent* event) override;
 
-    QTimer m_timer;
+private:
+    void start();
+
+    QBasicTimer m_timer;
+    int m_intervalMs;
     std::function<void()> m_tick;
     bool m_enabled = false;
     bool m_ticking = false;
