@@ -44,6 +44,9 @@ constexpr const char* kApplicationTitle = "Quillon";
 Client::Client(Services platform) : services(platform) {
     EventLoop& loop = services.loop;
     TimerBong = loop.createTimer(kPumpIntervalMs, [this] { TimerBongTick(*this); });
+    // A table where nothing happens costs no wake-ups.
+    TimerBong->allowDozing([this] { return PumpIsQuiet(*this); },
+                           [this](int ticks) { SkipQuietTicks(*this, ticks); });
     TimerKeepAlive = loop.createTimer(kKeepAliveIntervalMs, [this] { KeepAliveTick(*this); });
     TimerShuffle = loop.createTimer(kShuffleIntervalMs, [this] { TimerShuffleTick(*this); });
     TimerReconnect = loop.createTimer(kReconnectCountdownMs, [this] { TimerReconnectTick(*this); });

@@ -17,6 +17,8 @@
 #include "wire/client_actions.h"
 #include "wire/message_type.h"
 
+#include <array>
+
 namespace quillon {
 namespace {
 
@@ -118,6 +120,12 @@ void TableClocks(Client& client) {
         ContinueClockTick(client);
 }
 
+std::array<CountedDuty*, 6> CountedDuties(Client& client) {
+    PumpDuties& duties = client.net.duties;
+    return {&duties.Send,  &duties.Receive,         &duties.Login,
+            &duties.Blink, &duties.Disconnect_Flag, &client.props.sequence.clock};
+}
+
 } // namespace
 
 void StartPump(Client& client) {
@@ -182,6 +190,26 @@ void TimerBongTick(Client& client) {
         ChestClockTick(client);
     if (alive() && client.net.pumpRunning)
         client.TimerBong->setEnabled(true);
+}
+
+bool PumpIsQuiet(const Client& client) {
+    const NetState& net = client.net;
+    const PumpDuties& duties = net.duties;
+    const bool receiving =
+        duties.Receive.enabled && (net.ReceiveRing.holdsPacket() || net.HandInProgress);
+    const bool clocking =
+        net.TableLive && (duties.ActionCountdown.enabled || duties.TurnClock.enabled ||
+                          duties.ContinueClock.enabled);
+    const bool testing = duties.Disconnect_Flag.enabled && !client.services.socket.isConnected();
+    return !duties.Send.enabled && !receiving && !duties.Login.enabled && !duties.Blink.enabled &&
+           !clocking && !testing && !client.props.active() && !client.settlement.settlementHeld &&
+           !client.props.sequence.clock.enabled;
+}
+
+void SkipQuietTicks(Client& client, int ticks) {
+    // A tick puts each counter back to 0 when it reaches its period.
+    for (CountedDuty* duty : CountedDuties(client))
+        duty->counter = (duty->counter + ticks) % duty->period;
 }
 
 } // namespace quillon

@@ -15,6 +15,12 @@ public:
     // Enabling restarts the countdown to the next tick; disabling stops it.
     virtual void setEnabled(bool enabled) = 0;
     virtual bool enabled() const = 0;
+    // Lets the timer skip its ticks while `quiet` says a tick would only count. It wakes, in
+    // step with the ticks it skipped, once anything else has happened and `quiet` says no;
+    // `skipped` learns how many it let go by. A timer that cannot tell when something happens
+    // keeps ticking.
+    virtual void allowDozing([[maybe_unused]] std::function<bool()> quiet,
+                             [[maybe_unused]] std::function<void(int)> skipped) {}
 };
 
 // Time, waits and randomness: everything the core does with the clock goes through here, so

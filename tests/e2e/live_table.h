@@ -11,9 +11,11 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -24,6 +26,8 @@ namespace quillon::e2e {
 // the lobby, dialogs and process seams recorded. Nobody touches the client unless a test does.
 class LiveTable : public testing::Test {
 protected:
+    static constexpr int kSliceMs = 10;
+
     // Extra server options (e.g. {"--turn-time", "3"}); the bots act at once unless `fast` is
     // off, when the options may give their delay.
     void startServer(QStringList options = {}, bool fast = true) {
@@ -64,11 +68,14 @@ protected:
         return *client;
     }
 
-    // Runs the real event loop until the condition holds or the time runs out.
+    // Runs the real event loop until the condition holds or the time runs out. The loop waits
+    // for events as the program's does: its going to sleep is where a dozing pump looks again.
     bool runUntil(const std::function<bool()>& done, int timeoutMs = 30000) {
         QDeadlineTimer deadline(timeoutMs);
         while (!done() && !deadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QEventLoop slice;
+            QTimer::singleShot(kSliceMs, &slice, &QEventLoop::quit);
+            slice.exec();
             serverLog += QString::fromUtf8(server.readAllStandardError());
         }
         return done();

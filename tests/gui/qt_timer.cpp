@@ -71,5 +71,39 @@ TEST(QtTimer, AWaitInsideATickThatTurnedItOffDoesNotTickAgain) {
     EXPECT_FALSE(timer.enabled());
 }
 
+// A dozing timer wakes only once some other event has made it busy, and then counts what it
+// skipped, so that ticks and skipped ticks together keep to the interval.
+TEST(QtTimer, AQuietTimerDozesUntilAnotherEventMakesItBusy) {
+    int ticks = 0;
+    int skipped = 0;
+    bool quiet = true;
+    QtTimer timer(10, [&] { ++ticks; });
+    timer.allowDozing([&] { return quiet; }, [&](int count) { skipped += count; });
+    timer.setEnabled(true);
+    RunEventsFor(100);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(skipped, 0);
+    EXPECT_TRUE(timer.enabled());
+
+    QTimer::singleShot(0, [&] { quiet = false; });
+    RunEventsFor(100);
+    EXPECT_GE(skipped, 8);
+    EXPECT_GT(ticks, 1);
+    EXPECT_LE(ticks + skipped, 20);
+}
+
+TEST(QtTimer, ADozingTimerTurnedOffStaysOff) {
+    int ticks = 0;
+    bool quiet = true;
+    QtTimer timer(10, [&] { ++ticks; });
+    timer.allowDozing([&] { return quiet; }, [](int) {});
+    timer.setEnabled(true);
+    RunEventsFor(50);
+    timer.setEnabled(false);
+    QTimer::singleShot(0, [&] { quiet = false; });
+    RunEventsFor(50);
+    EXPECT_EQ(ticks, 1);
+}
+
 } // namespace
 } // namespace quillon

@@ -1,3 +1,4 @@
+#include "net/pump.h"
 #include "net/send_queue.h"
 #include "support/recording_prop_component.h"
 #include "support/test_client.h"
@@ -5,6 +6,10 @@
 #include "wire/message_type.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace quillon::test {
 namespace {
@@ -243,6 +248,61 @@ TEST_F(Pump, LoginReplyRefusedEndsTheClient) {
         c.tick(6);
         EXPECT_TRUE(c.terminated());
         EXPECT_EQ(c.lobby.posted.back(), 61728U);
+    }
+}
+
+// A seated client between hands: logged in, live, nothing queued or running.
+void BringToQuietTable(TestClient& c) {
+    c.start();
+    c.tick(4);
+    c.receive(ServerPacket(message::LoginReply, 1, 1));
+    c.tick(2);
+}
+
+TEST(PumpQuiet, AnythingATickWouldDoWakesTheQuietPump) {
+    const std::vector<std::pair<const char*, std::function<void(TestClient&)>>> busy = {
+        {"a queued packet", [](TestClient& c) { QueuePacket(*c.client, MakePacket(50, 1)); }},
+        {"a received packet", [](TestClient& c) { c.socket.deliver(ServerPacket(50)); }},
+        {"a hand to watch for silence", [](TestClient& c) { c.client->net.HandInProgress = true; }},
+        {"a login", [](TestClient& c) { c.client->net.duties.Login.enable(); }},
+        {"a blink", [](TestClient& c) { c.client->net.duties.Blink.enable(); }},
+        {"the turn clock", [](TestClient& c) { c.client->net.duties.TurnClock.enable(0); }},
+        {"a lost connection", [](TestClient& c) { c.socket.state = FakeSocket::State::Closed; }},
+        {"the prop plug-in",
+         [](TestClient& c) {
+             c.client->props.component = std::make_shared<RecordingPropComponent>();
+             c.client->props.Prop_GameDllState = PropState::Running;
+         }},
+        {"a held settlement", [](TestClient& c) { c.client->settlement.settlementHeld = true; }},
+        {"the chest clock", [](TestClient& c) { c.client->props.sequence.clock.enable(); }},
+    };
+    for (const auto& [what, makeBusy] : busy) {
+        TestClient c;
+        BringToQuietTable(c);
+        ASSERT_TRUE(PumpIsQuiet(*c.client));
+        makeBusy(c);
+        EXPECT_FALSE(PumpIsQuiet(*c.client)) << what;
+    }
+}
+
+// Skipped ticks leave every counter where running them would have, so that what wakes the
+// pump, a lost connection above all, is seen on the tick it would have been.
+TEST(PumpQuiet, SkippedTicksCountAsRunOnes) {
+    for (int skipped : {1, 2, 7, 40, 41}) {
+        TestClient ran;
+        TestClient dozed;
+        for (TestClient* c : {&ran, &dozed})
+            BringToQuietTable(*c);
+        ran.tick(skipped);
+        ASSERT_TRUE(PumpIsQuiet(*ran.client));
+        SkipQuietTicks(*dozed.client, skipped);
+        const auto counters = [](const Client& c) {
+            const PumpDuties& d = c.net.duties;
+            return std::vector<int>{
+                d.Send.counter,  d.Receive.counter,         d.Login.counter,
+                d.Blink.counter, d.Disconnect_Flag.counter, c.props.sequence.clock.counter};
+        };
+        EXPECT_EQ(counters(*ran.client), counters(*dozed.client)) << skipped;
     }
 }
 
