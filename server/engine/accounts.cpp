@@ -7,7 +7,7 @@
 
 #include <openssl/rand.h>
 
-#include <array>
+#include <atomic>
 
 namespace quillon::server {
 
@@ -26,12 +26,18 @@ Account AccountFrom(const QSqlQuery& query, int first) {
     return account;
 }
 
-// Names every hand, unique across the servers that share the database.
+// Names every hand, unique across the servers that share the database: a random half drawn
+// once per process, then a count, which costs nothing per hand.
 QString NewHandKey() {
-    std::array<unsigned char, 16> bytes{};
-    RAND_bytes(bytes.data(), static_cast<int>(bytes.size()));
-    return QString::fromLatin1(
-        QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size()).toHex());
+    static const quint64 process = [] {
+        quint64 random = 0;
+        RAND_bytes(reinterpret_cast<unsigned char*>(&random), sizeof random);
+        return random;
+    }();
+    static std::atomic<quint64> count{0};
+    return QStringLiteral("%1%2")
+        .arg(process, 16, 16, QLatin1Char('0'))
+        .arg(++count, 16, 16, QLatin1Char('0'));
 }
 
 // Rolls back unless committed, so that an early return leaves nothing half done.

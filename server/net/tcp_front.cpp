@@ -125,7 +125,8 @@ void TcpFront::onEvents(std::span<const SocketPoll::Event> events) {
 }
 
 void TcpFront::readFrom(ConnId id) {
-    std::array<char, kReadChunk> chunk{};
+    // Left unset: recv fills what is read, and clearing it would cost on every read.
+    std::array<char, kReadChunk> chunk;
     for (int turn = 0; turn < kReadsPerTurn; ++turn) {
         const auto peer = m_peers.find(id);
         if (peer == m_peers.end()) {

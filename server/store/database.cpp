@@ -114,8 +114,10 @@ bool Database::openPostgres(const std::string& url) {
 }
 
 bool Database::createTables() {
+    // Results are never deleted, so SQLite's row number serves; AUTOINCREMENT would write a
+    // page more with every hand.
     const QString handKey = m_postgres ? QStringLiteral("BIGSERIAL PRIMARY KEY")
-                                       : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+                                       : QStringLiteral("INTEGER PRIMARY KEY");
     return run(QStringLiteral("CREATE TABLE IF NOT EXISTS accounts ("
                               "name TEXT PRIMARY KEY,"
                               "password_hash TEXT NOT NULL,"

@@ -122,13 +122,17 @@ std::optional<std::string> EncodeChar(char32_t character) {
 }
 
 std::string FromUtf8(std::string_view utf8) {
+    Converter& converter = ToCodePage();
     std::string out;
-    ForEachCharacter(utf8, [&](std::string_view character) {
-        if (auto code = EncodeUtf8Character(character))
-            out += *code;
-        else
+    // Whole runs at a time, one iconv call for each rather than one per character.
+    while (!utf8.empty()) {
+        if (!converter.valid() || !converter.convert(utf8, out)) {
+            // A character the code page lacks, or a malformed sequence, as one character.
+            std::size_t length = Utf8SequenceLength(static_cast<unsigned char>(utf8[0]));
+            utf8.remove_prefix(length <= utf8.size() ? length : 1);
             out += kUnknown;
-    });
+        }
+    }
     return out;
 }
 
