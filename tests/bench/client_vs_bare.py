@@ -33,6 +33,7 @@ START_BUTTON = (718 + 30, 699 + 15)
 # A point in the white margin of the last card, inside it whether raised or not.
 LAST_DEALT_CARD = (504 + 80, 625)
 CLICK_INTERVAL = 0.1
+HAND_BACKGROUND_SECONDS = 4
 # Points where each program shows its felt once the table is painted.
 CLIENT_FELT = (TABLE_ORIGIN[0] + 512, TABLE_ORIGIN[1] + 384)
 BARE_FELT = (20, 10)
@@ -156,10 +157,14 @@ class Bench:
             time.sleep(self.args.idle_seconds)
             self.record(f"CPU idle at the table ({self.args.idle_seconds} s)", "client",
                         cpu_seconds(process.pid) - before)
-            idle_rate = (cpu_seconds(process.pid) - before) / self.args.idle_seconds
             self.deal(window)
             self.record("peak memory (MiB)", "client", memory_kib(process.pid, "VmHWM") / 1024)
-            self.card_changes(process, window, idle_rate)
+            # The pump dozes at a quiet table but ticks all through a hand, so the changes are
+            # measured against the dealt table's own background.
+            before = cpu_seconds(process.pid)
+            time.sleep(HAND_BACKGROUND_SECONDS)
+            hand_rate = (cpu_seconds(process.pid) - before) / HAND_BACKGROUND_SECONDS
+            self.card_changes(process, window, hand_rate)
         finally:
             process.terminate()
             process.wait()
@@ -170,7 +175,7 @@ class Bench:
         card = (TABLE_ORIGIN[0] + LAST_DEALT_CARD[0], TABLE_ORIGIN[1] + LAST_DEALT_CARD[1])
         wait_for(lambda: white(pixel(window, *card)), 30, 0.05)
 
-    def card_changes(self, process, window, idle_rate):
+    def card_changes(self, process, window, background_rate):
         """Each click raises or lowers one card: one small change of the scene."""
         x = TABLE_ORIGIN[0] + LAST_DEALT_CARD[0]
         y = TABLE_ORIGIN[1] + LAST_DEALT_CARD[1]
@@ -179,7 +184,7 @@ class Bench:
         for _ in range(self.args.changes):
             self.click(window, x, y)
             time.sleep(CLICK_INTERVAL)
-        spent = cpu_seconds(process.pid) - before - idle_rate * (time.monotonic() - began)
+        spent = cpu_seconds(process.pid) - before - background_rate * (time.monotonic() - began)
         self.record("CPU per scene change (ms)", "client", max(spent, 0) / self.args.changes * 1000)
 
     def full_repaints(self, env):
