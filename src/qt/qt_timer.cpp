@@ -62,7 +62,7 @@ void QtTimer::timerEvent(QTimerEvent* event) {
         return;
     if (!m_enabled)
         m_timer.stop();
-    else if (m_quiet && m_quiet())
+    else if (m_quiet && m_intervalMs > 0 && m_quiet())
         doze();
 }
 
@@ -76,9 +76,7 @@ void QtTimer::doze() {
 }
 
 void QtTimer::stopDozing() {
-    if (m_wakeCheck)
-        disconnect(m_wakeCheck);
-    m_wakeCheck = {};
+    disconnect(m_wakeCheck);
 }
 
 void QtTimer::wakeUnlessQuiet() {

@@ -13,7 +13,7 @@ namespace quillon {
 
 // A core timer on Qt's basic timer: its ticks come straight to timerEvent, without the signal
 // a QTimer emits for each. The pump ticks 20 times a second for as long as the client runs,
-// unless it may doze.
+// except while it dozes at a quiet table.
 class QtTimer : public QObject, public Timer {
 public:
     QtTimer(int intervalMs, std::function<void()> tick);
