@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 namespace quillon {
@@ -45,18 +47,23 @@ QImage ReadGif(const QString& path) {
                  control.TransparentColor == NO_TRANSPARENT_COLOR
                      ? QImage::Format_RGB32
                      : QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
     image.fill(Qt::transparent);
+    // One look-up per pixel: a clear or unknown index keeps what the fill left.
+    std::array<QRgb, 256> palette{};
+    palette.fill(reinterpret_cast<const QRgb*>(image.constScanLine(0))[0]);
+    for (int index = 0; index < std::min(colours->ColorCount, 256); ++index) {
+        const GifColorType& colour = colours->Colors[index];
+        if (index != control.TransparentColor)
+            palette[static_cast<std::size_t>(index)] = qRgb(colour.Red, colour.Green, colour.Blue);
+    }
     // giflib has already put the rows of an interlaced frame in their places.
     for (int y = 0; y < desc.Height; ++y) {
         const GifByteType* stored = frame.RasterBits + static_cast<std::ptrdiff_t>(y) * desc.Width;
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(desc.Top + y)) + desc.Left;
-        for (int x = 0; x < desc.Width; ++x) {
-            const int index = stored[x];
-            if (index == control.TransparentColor || index >= colours->ColorCount)
-                continue;
-            const GifColorType& colour = colours->Colors[index];
-            line[x] = qRgb(colour.Red, colour.Green, colour.Blue);
-        }
+        for (int x = 0; x < desc.Width; ++x)
+            line[x] = palette[stored[x]];
     }
     return image;
 }
