@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string_view>
+#include <utility>
 
 namespace quillon {
 namespace {
@@ -82,6 +84,23 @@ TEST(CodePage, ConvertsBothWaysAndCountsCharacters) {
     EXPECT_EQ(codepage::SingleByteCodes("ab你"), std::string("ab\0", 3));
     EXPECT_TRUE(codepage::IsLeadByte(0xC4));
     EXPECT_FALSE(codepage::IsLeadByte('A'));
+}
+
+// Text converts in runs; what breaks a run still becomes one '?' for each character, a
+// malformed sequence counting as the bytes its first byte announces, or one at the end.
+TEST(CodePage, EachCharacterWithoutACodeBecomesOneQuestionMark) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"a\x80"
+         "b",
+         "a?b"},
+        {"\xC0\x80", "??"},
+        {"\xE4\x41\x41z", "?z"},
+        {"a\xE4\xBD", "a??"},
+        {"你\xFF好", "\xC4\xE3?\xBA\xC3"},
+        {"😀x😀", "?x?"},
+    };
+    for (const auto& [utf8, expected] : cases)
+        EXPECT_EQ(codepage::FromUtf8(utf8), expected) << utf8;
 }
 
 } // namespace
