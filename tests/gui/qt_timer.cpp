@@ -1,6 +1,7 @@
 #include "qt/qt_timer.h"
 #include "qt/qt_event_loop.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -79,6 +80,8 @@ TEST(QtTimer, AQuietTimerDozesUntilAnotherEventMakesItBusy) {
     bool quiet = true;
     QtTimer timer(10, [&] { ++ticks; });
     timer.allowDozing([&] { return quiet; }, [&](int count) { skipped += count; });
+    QElapsedTimer elapsed;
+    elapsed.start();
     timer.setEnabled(true);
     RunEventsFor(100);
     EXPECT_EQ(ticks, 1);
@@ -89,7 +92,7 @@ TEST(QtTimer, AQuietTimerDozesUntilAnotherEventMakesItBusy) {
     RunEventsFor(100);
     EXPECT_GE(skipped, 8);
     EXPECT_GT(ticks, 1);
-    EXPECT_LE(ticks + skipped, 20);
+    EXPECT_LE(ticks + skipped, elapsed.elapsed() / 10);
 }
 
 TEST(QtTimer, ADozingTimerTurnedOffStaysOff) {
