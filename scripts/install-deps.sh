@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build clang libclang-rt-14-dev
-    qt6-base-dev qt6-multimedia-dev libgif-dev fonts-wqy-microhei
+    qt6-base-dev qt6-multimedia-dev libgif-dev libfontconfig-dev fonts-wqy-microhei
     libgtest-dev libgmock-dev libbenchmark-dev libssl-dev
     microsocks xvfb xauth python3-xlib openbox pulseaudio pulseaudio-utils
     libqt6sql6-sqlite libqt6sql6-psql postgresql

@@ -20,7 +20,14 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 int main(int argc, char** argv) {
+    // Reading the font configuration takes milliseconds the first drawn text would otherwise
+    // wait for; the fonts' library keeps it for the application's font database to find.
+    std::thread fontConfiguration([] { FcInit(); });
     // The table picture is by far the largest; it decodes while the application starts and the
     // windows are built. The program's folder is known before the application object is.
     quillon::PictureStore pictures(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() +
@@ -89,6 +96,7 @@ int main(int argc, char** argv) {
                                                                  : quillon::WindowState::Normal);
                      });
 
+    fontConfiguration.join();
     QTimer::singleShot(0, [&client] { client.MainFormLoad(); });
     return QApplication::exec();
 }
