@@ -8,6 +8,7 @@
 #include <openssl/rand.h>
 
 #include <atomic>
+#include <cstdio>
 
 namespace quillon::server {
 
@@ -35,9 +36,10 @@ QString NewHandKey() {
         return random;
     }();
     static std::atomic<quint64> count{0};
-    return QStringLiteral("%1%2")
-        .arg(process, 16, 16, QLatin1Char('0'))
-        .arg(++count, 16, 16, QLatin1Char('0'));
+    char key[33];
+    std::snprintf(key, sizeof key, "%016llx%016llx", static_cast<unsigned long long>(process),
+                  static_cast<unsigned long long>(++count));
+    return QString::fromLatin1(key, 32);
 }
 
 // Rolls back unless committed, so that an early return leaves nothing half done.

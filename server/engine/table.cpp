@@ -141,8 +141,12 @@ void Table::sendAllExcept(int except, const Packet& packet) {
     }
 }
 
-// The receiver's own record comes first so that the client learns its seat from it.
+// The receiver's own record comes first so that the client learns its seat from it. A bot
+// reads none of them, so none is built for it.
 void Table::sendUserInfos(int receiver) {
+    if (m_seats[Index(receiver)].kind != Seat::Kind::Human) {
+        return;
+    }
     const std::uint8_t flag = FlagOfSeat(receiver);
     sendTo(receiver, UserInfoPacket(flag, viewOf(receiver)));
     for (int seat = 0; seat < kSeats; ++seat) {
@@ -386,7 +390,8 @@ void Table::deal(Millis now) {
     m_auction.emplace(m_firstBidder);
     for (int seat = 0; seat < kSeats; ++seat) {
         Seat& entry = m_seats[Index(seat)];
-        entry.token = NewReconnectToken();
+        // Only a person comes back to a seat; a bot's deal goes nowhere and needs no token.
+        entry.token = entry.kind == Seat::Kind::Human ? NewReconnectToken() : 0;
         const std::span<const CardCode> cards(m_deck.data() + seat * kHandCards, kHandCards);
         sendTo(seat, DealPacket(FlagOfSeat(seat), cards, entry.token));
     }
