@@ -3,7 +3,9 @@
 
   - hands per second with 1, 10, 100 and 1,000 tables of bots playing by themselves, and with
     1, 10, 100, 250 and 1,000 tables of a protocol player and three bots, the player answering
-    at once;
+    at once, with the server's CPU per turn the player takes;
+  - the floor under that: the CPU per turn of a server that only answers each packet with one
+    write, on the same loopback;
   - at 250 busy tables, each with a protocol player and three bots, the time from a card the
     player plays to the next packet the server sends it, with the players answering at once and
     after 25 to 75 ms;
@@ -14,6 +16,7 @@
 
 The players at the busy tables are bench_table_players, built beside the server: one C++ thread
 on epoll that stamps each arrival before any other work, so that the figures are the server's.
+The floor is bench_loopback_echo, built there too, with the same kind of client.
 The answer delay during the logins is measured with a login under a name the server refuses on
 sight, which it answers from the event loop without a password check: what any table in play
 waits for too.
@@ -139,12 +142,26 @@ def delay_under_load(binary, tables, seconds, think_ms=0):
             if measuring.strip() != "measuring" or run.returncode != 0 or "p99" not in figures:
                 raise RuntimeError(f"the table players failed: {measuring}{output}{errors}")
             hands = int(figures["hands"])
+            turns = max(int(figures["turns"]), 1)
             print(f"{tables} busy tables, a protocol player and three bots each, answering after "
                   f"{think_ms} ms: play to next notice p50 {float(figures['p50']):.2f} ms, p99 {float(figures['p99']):.2f} ms "
                   f"({figures['samples']} plays, {hands / seconds:.0f} hands/s, "
-                  f"{hands / max(cpu, 1e-9):.0f} hands per server CPU second)")
+                  f"{hands / max(cpu, 1e-9):.0f} hands per server CPU second, "
+                  f"{turns / max(hands, 1):.1f} turns a hand, {cpu / turns * 1e6:.1f} µs of server "
+                  f"CPU per turn)")
         finally:
             server.stop()
+
+
+def loopback_floor(binary, connections, seconds):
+    """What the machine's loopback alone costs a server for each turn a player takes."""
+    echo = os.path.join(os.path.dirname(binary), "bench_loopback_echo")
+    output = subprocess.run([echo, str(connections), str(seconds)], capture_output=True,
+                            text=True, check=True).stdout
+    figures = dict(zip(*[iter(output.split())] * 2))
+    answers, cpu = int(figures["answers"]), float(figures["cpu"])
+    print(f"the floor: a server that only answers each packet with one write, {connections} "
+          f"connections: {cpu / answers * 1e6:.1f} µs of CPU per turn")
 
 
 def log_in(port, names):
@@ -258,6 +275,7 @@ def main():
         hands_per_second(binary, tables, 3 if quick else 10)
     for tables in (1, 10, 100, 250, 1000):
         delay_under_load(binary, tables, 3 if quick else 10)
+    loopback_floor(binary, 100, 3 if quick else 10)
     # People take their time: the tables are busy without the server being flat out.
     delay_under_load(binary, 250, 5 if quick else 20, think_ms=50)
     for count in (1000, 10000):

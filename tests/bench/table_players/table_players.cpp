@@ -47,6 +47,7 @@ struct Player {
     std::optional<Clock::time_point> playedAt;
     std::vector<Packet> answers; // sent once the player has thought
     Clock::time_point answerAt;
+    int turns = 0; // times the player answered, each a move the server then had to answer
     bool dealt = false;
 };
 
@@ -135,6 +136,7 @@ bool Answer(Player& player, Clock::time_point now) {
         }
     }
     player.answers.clear();
+    ++player.turns;
     return true;
 }
 
@@ -205,6 +207,7 @@ int main(int argc, char* argv[]) {
         }
     }
     int handsAtStart = 0;
+    int turnsAtStart = 0;
     const auto start = Clock::now();
     bool measuring = false;
     while (Clock::now() - start < kWarmUp + length && closed < count) {
@@ -212,6 +215,7 @@ int main(int argc, char* argv[]) {
             measuring = true;
             for (const Player& player : players) {
                 handsAtStart += player.moves.handsSettled();
+                turnsAtStart += player.turns;
             }
             // Tells whoever watches the server's CPU that the measured stretch begins.
             std::printf("measuring\n");
@@ -220,10 +224,12 @@ int main(int argc, char* argv[]) {
         answerReady(measuring);
     }
     int hands = -handsAtStart;
+    int turns = -turnsAtStart;
     int seated = 0;
     int stuck = 0;
     for (Player& player : players) {
         hands += player.moves.handsSettled();
+        turns += player.turns;
         seated += player.moves.login() == LegalPlayer::Login::Accepted ? 1 : 0;
         stuck += player.moves.takeNoLegalCard() ? 1 : 0;
         ::close(player.fd);
@@ -231,7 +237,7 @@ int main(int argc, char* argv[]) {
     const auto samples = delays.size();
     const double p50 = Percentile(delays, 0.5);
     const double p99 = Percentile(delays, 0.99);
-    std::printf("seated %d closed %d stuck %d hands %d samples %zu p50 %.3f p99 %.3f\n", seated,
-                closed, stuck, hands, samples, p50, p99);
+    std::printf("seated %d closed %d stuck %d hands %d turns %d samples %zu p50 %.3f p99 %.3f\n",
+                seated, closed, stuck, hands, turns, samples, p50, p99);
     return seated == count && closed == 0 && stuck == 0 ? 0 : 1;
 }
