@@ -21,6 +21,10 @@ constexpr Millis kLiveConnection = 6000;
 // Moves a table makes in one turn while it stays due, such as bots answering each other at
 // once: the people at the table get them together, in one write rather than one each.
 constexpr int kMovesPerTurn = 4;
+// Moves the bots make at once after a person's move, before the write that carries it: room
+// for what they do between two moves of a person, the rest of a trick and the next lead, or
+// bids, the burial and a lead, so that the person gets it all in one write.
+constexpr int kMovesAfterPerson = 16;
 
 // Account names go into logs and lobbies: letters of any script (players mostly write theirs
 // in Chinese), digits and "_-.", nothing that lays out text.
@@ -81,7 +85,7 @@ void Engine::receive(ConnId conn, const Packet& packet, Millis now) {
         table->onPacket(connection.seat, packet, now);
         // Bots that answer at once do it now, so that the move and their answers reach the
         // player in one write rather than two.
-        takeTurn(*table, now);
+        takeTurn(*table, now, kMovesAfterPerson);
     }
     // A move the table took is what a prompt player sends, however fast the bots answer.
     const bool moved = table != nullptr && table->movesTaken() != movesBefore;
@@ -329,14 +333,14 @@ bool Engine::runOneDue(Millis now) {
             schedule(table);
             continue;
         }
-        takeTurn(table, now);
+        takeTurn(table, now, kMovesPerTurn);
         return true;
     }
     return false;
 }
 
-void Engine::takeTurn(Table& table, Millis now) {
-    for (int move = 0; move < kMovesPerTurn && table.dueAt() && *table.dueAt() <= now; ++move) {
+void Engine::takeTurn(Table& table, Millis now, int mostMoves) {
+    for (int move = 0; move < mostMoves && table.dueAt() && *table.dueAt() <= now; ++move) {
         table.advance(now);
     }
     schedule(table);

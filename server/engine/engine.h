@@ -90,8 +90,8 @@ private:
     bool floods(Connection& connection, Millis now);
     Table& tableWithFreeSeat();
     Table& newTable();
-    // Up to a few moves of a table that is due, then its place in the queue.
-    void takeTurn(Table& table, Millis now);
+    // Up to `mostMoves` moves of a table that is due, then its place in the queue.
+    void takeTurn(Table& table, Millis now, int mostMoves);
     // Queues the table at its due time after anything that may have moved it.
     void schedule(const Table& table);
     void closeSilent(Millis now);
