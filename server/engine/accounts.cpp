@@ -133,6 +133,7 @@ std::int64_t AccountStore::count() {
 }
 
 std::optional<std::vector<Account>> AccountStore::settle(const std::vector<HandResult>& results) {
+    m_database.restartLogIfCopied();
     Transaction transaction(m_database.connection());
     if (!transaction.isOpen()) {
         return std::nullopt;

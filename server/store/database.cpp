@@ -57,6 +57,13 @@ QSqlDatabase Database::connection() const {
     return QSqlDatabase::database(m_name, false);
 }
 
+void Database::restartLogIfCopied() {
+    if (m_checkpointer && m_checkpointer->takeCopyMade()) {
+        // Passive too: another server's writer is never waited for; the next copy catches up.
+        QSqlQuery(connection()).exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+    }
+}
+
 bool Database::open(const DatabaseLocation& location) {
     const bool opened = location.postgresUrl.empty() ? openSqlite(location.sqlitePath)
                                                      : openPostgres(location.postgresUrl);

@@ -28,6 +28,12 @@ public:
     bool isOpen() const { return m_open; }
     const std::string& error() const { return m_error; }
     QSqlDatabase connection() const;
+    // Call between two transactions. SQLite writes its log from the start again only once all
+    // of it is copied back into the file, and under steady play the checkpointer's copies never
+    // catch up with the commits made meanwhile: left alone, the log would grow for as long as
+    // hands are played. So after each of its copies, the committing connection copies the
+    // little that came since.
+    void restartLogIfCopied();
 
 private:
     bool open(const DatabaseLocation& location);

@@ -49,6 +49,7 @@ void WalCheckpointer::run() {
                 // Passive: never waits for readers or blocks the writer; what it cannot copy
                 // now, the next one does.
                 QSqlQuery(db).exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+                m_copyMade = true;
                 lock.lock();
             }
         }

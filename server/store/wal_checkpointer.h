@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -16,6 +17,8 @@ public:
     WalCheckpointer(std::string path, int intervalMs);
     // Finishes the copy in progress, if any.
     ~WalCheckpointer();
+    // True once after each copy: the log then holds little that the file lacks.
+    bool takeCopyMade() { return m_copyMade.exchange(false); }
     WalCheckpointer(const WalCheckpointer&) = delete;
     WalCheckpointer& operator=(const WalCheckpointer&) = delete;
 
@@ -27,6 +30,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_stopping = false;
+    std::atomic<bool> m_copyMade{false};
     std::thread m_thread;
 };
 

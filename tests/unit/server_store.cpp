@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -158,6 +159,28 @@ TEST_F(StoreFile, TheLogIsCopiedBackWhileTheStoreIsOpen) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     EXPECT_GT(std::filesystem::file_size(path()), sizeBefore + 16384);
+}
+
+// SQLite writes its log from the start again only once all of it is in the file, and at steady
+// play the commits never wait for the copy: without help the log grows for as long as hands are
+// played. Each new start bumps a count in the log's header.
+TEST_F(StoreFile, TheLogStartsAgainWhileHandsGoOnBeingSettled) {
+    AccountStore store(path(), 1000);
+    ASSERT_TRUE(store.login("ann", "pw"));
+    ASSERT_TRUE(store.login("ben", "pw"));
+    const auto logStarts = [this] {
+        std::ifstream log(path("accounts.db-wal"), std::ios::binary);
+        std::array<unsigned char, 16> header{};
+        log.read(reinterpret_cast<char*>(header.data()), header.size());
+        return (header[12] << 24) | (header[13] << 16) | (header[14] << 8) | header[15];
+    };
+    ASSERT_TRUE(store.settle({{"ann", -10, false}, {"ben", 10, true}}));
+    const auto first = logStarts();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (logStarts() == first && std::chrono::steady_clock::now() < deadline) {
+        ASSERT_TRUE(store.settle({{"ann", -10, false}, {"ben", 10, true}}));
+    }
+    EXPECT_NE(logStarts(), first);
 }
 
 } // namespace
