@@ -1,20 +1,19 @@
 #include "engine/reconnect_token.h"
 
-#include <openssl/rand.h>
+#include <sys/random.h>
 
-#include <cstring>
 #include <stdexcept>
 
 namespace quillon::server {
 
+// Straight from the kernel: a few bytes per deal cost a system call, far less than a draw from
+// OpenSSL's generator, and they come from the same kind of source.
 std::int32_t NewReconnectToken() {
     std::int32_t token = 0;
     while (token == 0) {
-        unsigned char bytes[sizeof token];
-        if (RAND_bytes(bytes, sizeof bytes) != 1) {
+        if (::getrandom(&token, sizeof token, 0) != static_cast<ssize_t>(sizeof token)) {
             throw std::runtime_error("no random bytes for a reconnection token");
         }
-        std::memcpy(&token, bytes, sizeof token);
     }
     return token;
 }
