@@ -42,10 +42,13 @@ QString NewHandKey() {
     return QString::fromLatin1(key, 32);
 }
 
-// Rolls back unless committed, so that an early return leaves nothing half done.
+// Rolls back unless committed, so that an early return leaves nothing half done. Given the
+// statements, it begins and commits with them instead of the driver's calls, which on SQLite
+// parse "BEGIN" and "COMMIT" again for every hand.
 class Transaction {
 public:
-    explicit Transaction(QSqlDatabase db) : m_db(std::move(db)), m_open(m_db.transaction()) {}
+    explicit Transaction(QSqlDatabase db, QSqlQuery* begin = nullptr, QSqlQuery* commit = nullptr)
+        : m_db(std::move(db)), m_commit(commit), m_open(begin ? Run(*begin) : m_db.transaction()) {}
     ~Transaction() {
         if (m_open) {
             m_db.rollback();
@@ -59,12 +62,19 @@ public:
         if (!m_open) {
             return false;
         }
-        m_open = !m_db.commit();
+        m_open = !(m_commit ? Run(*m_commit) : m_db.commit());
         return !m_open;
     }
 
 private:
+    static bool Run(QSqlQuery& query) {
+        const bool done = query.exec();
+        query.finish();
+        return done;
+    }
+
     QSqlDatabase m_db;
+    QSqlQuery* m_commit;
     bool m_open;
 };
 
@@ -75,7 +85,8 @@ AccountStore::AccountStore(std::string path, int iterations)
 }
 
 AccountStore::AccountStore(const DatabaseLocation& location, int iterations)
-    : m_database(location), m_iterations(iterations) {}
+    : m_database(location), m_iterations(iterations),
+      m_sqlite(m_database.connection().driverName() == QLatin1String("QSQLITE")) {}
 
 std::optional<Account> AccountStore::login(const std::string& name, const std::string& password) {
     if (const auto account = find(name)) {
@@ -134,7 +145,9 @@ std::int64_t AccountStore::count() {
 
 std::optional<std::vector<Account>> AccountStore::settle(const std::vector<HandResult>& results) {
     m_database.restartLogIfCopied();
-    Transaction transaction(m_database.connection());
+    const QSqlDatabase db = m_database.connection();
+    Transaction transaction =
+        m_sqlite ? Transaction(db, &m_begin.get(db), &m_commit.get(db)) : Transaction(db);
     if (!transaction.isOpen()) {
         return std::nullopt;
     }

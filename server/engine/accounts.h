@@ -57,6 +57,10 @@ public:
 private:
     Database m_database;
     int m_iterations;
+    // PostgreSQL cannot prepare "BEGIN": it takes the driver's calls.
+    bool m_sqlite;
+    PreparedQuery m_begin{QStringLiteral("BEGIN")};
+    PreparedQuery m_commit{QStringLiteral("COMMIT")};
     PreparedQuery m_recordHand{
         QStringLiteral("INSERT INTO hand_results (hand, name, delta, won) VALUES (?, ?, ?, ?)")};
     // One statement per balance, so that another server settling for the same person at the
