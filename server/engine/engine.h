@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -100,7 +99,9 @@ private:
     AccountStore& m_accounts;
     Logger m_logger;
     std::mt19937_64 m_rng;
-    std::map<ConnId, Connection> m_connections;
+    // Looked up for every packet read: a tree of thousands of connections misses the cache at
+    // each level.
+    std::unordered_map<ConnId, Connection> m_connections;
     std::vector<std::unique_ptr<Table>> m_tables;
     DueQueue<int> m_tableQueue;
     std::vector<std::optional<Millis>> m_queuedAt;
