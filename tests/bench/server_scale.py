@@ -3,7 +3,8 @@
 
   - hands per second with 1, 10, 100 and 1,000 tables of bots playing by themselves, and with
     1, 10, 100, 250 and 1,000 tables of a protocol player and three bots, the player answering
-    at once, with the server's CPU per turn the player takes;
+    at once, with the server's CPU per turn the player takes; the players poll for packets, and
+    at 100 tables they also run sleeping between packets, as a program waiting for input does;
   - the floor under that: the CPU per turn of a server that only answers each packet with one
     write, on the same loopback;
   - at 250 busy tables, each with a protocol player and three bots, the time from a card the
@@ -125,14 +126,14 @@ def hands_per_second(binary, tables, seconds):
             server.stop()
 
 
-def delay_under_load(binary, tables, seconds, think_ms=0):
+def delay_under_load(binary, tables, seconds, think_ms=0, sleeping=False):
     players = os.path.join(os.path.dirname(binary), "bench_table_players")
     with tempfile.TemporaryDirectory() as folder:
         cheap_accounts(folder, [f"table{i}" for i in range(tables)])
         server = Server(binary, folder, "--fast", "--bot-delay", "0")
         try:
             run = subprocess.Popen([players, str(server.port), str(tables), str(seconds),
-                                    str(think_ms)],
+                                    str(think_ms)] + (["sleep"] if sleeping else []),
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
             measuring = run.stdout.readline()
             cpu = cpu_seconds(server.process.pid)
@@ -143,8 +144,9 @@ def delay_under_load(binary, tables, seconds, think_ms=0):
                 raise RuntimeError(f"the table players failed: {measuring}{output}{errors}")
             hands = int(figures["hands"])
             turns = max(int(figures["turns"]), 1)
+            how = ", sleeping between packets" if sleeping else ""
             print(f"{tables} busy tables, a protocol player and three bots each, answering after "
-                  f"{think_ms} ms: play to next notice p50 {float(figures['p50']):.2f} ms, p99 {float(figures['p99']):.2f} ms "
+                  f"{think_ms} ms{how}: play to next notice p50 {float(figures['p50']):.2f} ms, p99 {float(figures['p99']):.2f} ms "
                   f"({figures['samples']} plays, {hands / seconds:.0f} hands/s, "
                   f"{hands / max(cpu, 1e-9):.0f} hands per server CPU second, "
                   f"{turns / max(hands, 1):.1f} turns a hand, {cpu / turns * 1e6:.1f} µs of server "
@@ -275,6 +277,9 @@ def main():
         hands_per_second(binary, tables, 3 if quick else 10)
     for tables in (1, 10, 100, 250, 1000):
         delay_under_load(binary, tables, 3 if quick else 10)
+    # The same with the players' thread asleep whenever no packet waits: on loopback the server
+    # then also pays for waking it.
+    delay_under_load(binary, 100, 3 if quick else 10, sleeping=True)
     loopback_floor(binary, 100, 3 if quick else 10)
     # People take their time: the tables are busy without the server being flat out.
     delay_under_load(binary, 250, 5 if quick else 20, think_ms=50)

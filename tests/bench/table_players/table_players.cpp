@@ -1,14 +1,17 @@
 // Protocol players, one per table, that answer every turn at once with a legal move, and the
 // time from each card they play to the next packet the server sends them.
 //
-//     bench_table_players PORT PLAYERS SECONDS [THINK_MS]
+//     bench_table_players PORT PLAYERS SECONDS [THINK_MS [sleep]]
 //
 // Each player answers between half and one and a half THINK_MS after the packets that ask for it
 // arrive, so that the tables do not move in step (at once by default, so that the server is as
-// busy as it can be). The players are named table0, table1, ... with the password "pw". One thread
-// and one epoll set carry them all; a packet's arrival is stamped when epoll reports it, before any
-// of the players' own work, so the figures are the server's and the network's. It prints
-// "measuring" when the warm-up ends and the figures when the run does.
+// busy as it can be). Players that answer at once poll for packets rather than sleep between
+// them, unless told to sleep: on loopback, waking a sleeping reader is work done inside the
+// server's own write, which on a network the reader's machine does. The players are named table0,
+// table1, ... with the password "pw". One thread and one epoll set carry them all; a packet's
+// arrival is stamped when epoll reports it, before any of the players' own work, so the figures are
+// the server's and the network's. It prints "measuring" when the warm-up ends and the figures when
+// the run does.
 #include "support/legal_player.h"
 #include "wire/message_type.h"
 
@@ -155,14 +158,16 @@ int MillisecondsToNextAnswer(const std::vector<Player>& players, Clock::time_poi
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "usage: %s PORT PLAYERS SECONDS [THINK_MS]\n", argv[0]);
+    if (argc < 4 || argc > 6) {
+        std::fprintf(stderr, "usage: %s PORT PLAYERS SECONDS [THINK_MS [sleep]]\n", argv[0]);
         return 2;
     }
     const int port = std::atoi(argv[1]);
     const int count = std::atoi(argv[2]);
     const auto length = std::chrono::seconds(std::atoi(argv[3]));
-    const Clock::duration think = std::chrono::milliseconds(argc == 5 ? std::atoi(argv[4]) : 0);
+    const Clock::duration think = std::chrono::milliseconds(argc >= 5 ? std::atoi(argv[4]) : 0);
+    const bool poll =
+        think == Clock::duration::zero() && !(argc == 6 && argv[5] == std::string("sleep"));
     const int epoll = ::epoll_create1(0);
     std::vector<Player> players;
     players.reserve(static_cast<std::size_t>(count));
@@ -176,7 +181,7 @@ int main(int argc, char* argv[]) {
         ++closed;
     };
     const auto answerReady = [&](bool measuring) {
-        const int wait = MillisecondsToNextAnswer(players, Clock::now());
+        const int wait = poll ? 0 : MillisecondsToNextAnswer(players, Clock::now());
         const int ready = ::epoll_wait(epoll, events.data(), count, wait);
         const auto arrived = Clock::now();
         for (int i = 0; i < ready; ++i) {
