@@ -30,13 +30,31 @@ int Cost(CardCode card, std::uint16_t trump) {
     return CardPoints(card) * 100 + SortStrength(card, trump, true);
 }
 
+// The first of the cheapest cards, each card's cost weighed once.
+CardCode Cheapest(std::span<const CardCode> cards, std::uint16_t trump) {
+    CardCode best = cards.front();
+    int bestCost = Cost(best, trump);
+    for (const CardCode card : cards.subspan(1)) {
+        if (const int cost = Cost(card, trump); cost < bestCost) {
+            best = card;
+            bestCost = cost;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 std::uint16_t BotTrump(std::span<const CardCode> hand) {
-    return *std::max_element(kSuits.begin(), kSuits.end(),
-                             [hand](std::uint16_t a, std::uint16_t b) {
-                                 return SuitLength(hand, a) < SuitLength(hand, b);
-                             });
+    // By each suit's place in kSuits, which is the order of their flags; jokers are permanent.
+    std::array<int, kSuits.size()> lengths{};
+    for (const CardCode card : hand) {
+        if (!IsPermanentTrump(card)) {
+            ++lengths[Log2Floor(SuitOf(card))];
+        }
+    }
+    return kSuits[static_cast<std::size_t>(
+        std::distance(lengths.begin(), std::max_element(lengths.begin(), lengths.end())))];
 }
 
 std::optional<int> BotBid(std::span<const CardCode> hand, int minimum) {
@@ -74,13 +92,10 @@ CardCode BotPlay(const CardPlay& play) {
     const int seat = play.toPlay();
     const std::vector<CardCode> legal = play.legalCards(seat);
     const std::uint16_t trump = play.trump();
-    const auto cheapest = [trump](CardCode a, CardCode b) {
-        return Cost(a, trump) < Cost(b, trump);
-    };
     const auto trick = play.trick();
     if (trick.empty()) {
         // Lead cheaply: an expensive lead only feeds the other side.
-        return *std::min_element(legal.begin(), legal.end(), cheapest);
+        return Cheapest(legal, trump);
     }
     const int leader = (seat - static_cast<int>(trick.size()) + kSeats) % kSeats;
     const auto winnerWith = [&](std::optional<CardCode> mine) {
@@ -107,7 +122,7 @@ CardCode BotPlay(const CardPlay& play) {
     std::copy_if(legal.begin(), legal.end(), std::back_inserter(winning),
                  [&](CardCode card) { return winnerWith(card) == seat; });
     const auto& choices = winning.empty() ? legal : winning;
-    return *std::min_element(choices.begin(), choices.end(), cheapest);
+    return Cheapest(choices, trump);
 }
 
 } // namespace quillon::server
