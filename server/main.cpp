@@ -71,6 +71,8 @@ int main(int argc, char* argv[]) {
         std::cerr << "brought " << *imported << " accounts from "
                   << options->accountsPath.toStdString() << " into the database" << std::endl;
     }
+    // The network front tells of a hand only once it is stored.
+    accounts.holdCommits();
     LogWriter log(stderr);
     Engine engine(engineOptions, accounts, [&log](const std::string& line) { log.add(line); });
     TcpFront front(engine);

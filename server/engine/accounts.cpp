@@ -1,6 +1,7 @@
 #include "engine/accounts.h"
 
 #include "engine/password_hash.h"
+#include "store/transaction.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -9,6 +10,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <utility>
 
 namespace quillon::server {
 
@@ -42,42 +44,6 @@ QString NewHandKey() {
     return QString::fromLatin1(key, 32);
 }
 
-// Rolls back unless committed, so that an early return leaves nothing half done. Given the
-// statements, it begins and commits with them instead of the driver's calls, which on SQLite
-// parse "BEGIN" and "COMMIT" again for every hand.
-class Transaction {
-public:
-    explicit Transaction(QSqlDatabase db, QSqlQuery* begin = nullptr, QSqlQuery* commit = nullptr)
-        : m_db(std::move(db)), m_commit(commit), m_open(begin ? Run(*begin) : m_db.transaction()) {}
-    ~Transaction() {
-        if (m_open) {
-            m_db.rollback();
-        }
-    }
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
-    bool isOpen() const { return m_open; }
-    // A commit that fails (a full disk) still rolls back on the way out.
-    bool commit() {
-        if (!m_open) {
-            return false;
-        }
-        m_open = !(m_commit ? Run(*m_commit) : m_db.commit());
-        return !m_open;
-    }
-
-private:
-    static bool Run(QSqlQuery& query) {
-        const bool done = query.exec();
-        query.finish();
-        return done;
-    }
-
-    QSqlDatabase m_db;
-    QSqlQuery* m_commit;
-    bool m_open;
-};
-
 } // namespace
 
 AccountStore::AccountStore(std::string path, int iterations)
@@ -87,6 +53,11 @@ AccountStore::AccountStore(std::string path, int iterations)
 AccountStore::AccountStore(const DatabaseLocation& location, int iterations)
     : m_database(location), m_iterations(iterations),
       m_sqlite(m_database.connection().driverName() == QLatin1String("QSQLITE")) {}
+
+// The hands still held are stored before the connection goes.
+AccountStore::~AccountStore() {
+    finishHeld();
+}
 
 std::optional<Account> AccountStore::login(const std::string& name, const std::string& password) {
     if (const auto account = find(name)) {
@@ -108,6 +79,8 @@ std::optional<Account> AccountStore::find(const std::string& name) {
 }
 
 bool AccountStore::create(const std::string& name, const std::string& passwordHash) {
+    // A new account is told of as soon as it is stored, on its own.
+    finishHeld();
     QSqlQuery query(m_database.connection());
     query.prepare(
         QStringLiteral("INSERT INTO accounts (name, password_hash, coins) VALUES (?, ?, ?)"));
@@ -118,6 +91,7 @@ bool AccountStore::create(const std::string& name, const std::string& passwordHa
 }
 
 bool AccountStore::import(const std::vector<std::pair<std::string, Account>>& accounts) {
+    finishHeld();
     Transaction transaction(m_database.connection());
     QSqlQuery query(m_database.connection());
     query.prepare(QStringLiteral("INSERT INTO accounts (name, password_hash, coins, wins, losses) "
@@ -144,6 +118,9 @@ std::int64_t AccountStore::count() {
 }
 
 std::optional<std::vector<Account>> AccountStore::settle(const std::vector<HandResult>& results) {
+    if (m_holding) {
+        return settleHeld(results);
+    }
     m_database.restartLogIfCopied();
     const QSqlDatabase db = m_database.connection();
     Transaction transaction =
@@ -151,6 +128,52 @@ std::optional<std::vector<Account>> AccountStore::settle(const std::vector<HandR
     if (!transaction.isOpen()) {
         return std::nullopt;
     }
+    auto after = recordHand(results);
+    if (!after || !transaction.commit()) {
+        return std::nullopt;
+    }
+    return after;
+}
+
+int AccountStore::commitHeld() {
+    finishHeld();
+    return std::exchange(m_lostHands, 0);
+}
+
+std::optional<std::vector<Account>>
+AccountStore::settleHeld(const std::vector<HandResult>& results) {
+    const QSqlDatabase db = m_database.connection();
+    if (!m_held) {
+        m_database.restartLogIfCopied();
+        m_held.emplace(db, &m_begin.get(db), &m_commit.get(db));
+        if (!m_held->isOpen()) {
+            m_held.reset();
+            return std::nullopt;
+        }
+    }
+    if (!Transaction::Run(m_savepoint.get(db))) {
+        return std::nullopt;
+    }
+    auto after = recordHand(results);
+    if (after) {
+        ++m_heldHands;
+    } else {
+        Transaction::Run(m_undo.get(db));
+    }
+    Transaction::Run(m_release.get(db));
+    return after;
+}
+
+void AccountStore::finishHeld() {
+    if (m_held && !m_held->commit()) {
+        m_lostHands += m_heldHands;
+    }
+    m_held.reset();
+    m_heldHands = 0;
+}
+
+std::optional<std::vector<Account>>
+AccountStore::recordHand(const std::vector<HandResult>& results) {
     const QString hand = NewHandKey();
     QSqlQuery& record = m_recordHand.get(m_database.connection());
     QSqlQuery& update = m_moveBalance.get(m_database.connection());
@@ -179,9 +202,6 @@ std::optional<std::vector<Account>> AccountStore::settle(const std::vector<HandR
         if (!moved) {
             return std::nullopt;
         }
-    }
-    if (!transaction.commit()) {
-        return std::nullopt;
     }
     return after;
 }

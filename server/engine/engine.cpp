@@ -376,7 +376,13 @@ void Engine::shutdown(const std::string& notice) {
 }
 
 std::vector<std::pair<ConnId, Packet>> Engine::takeOutgoing() {
-    return std::exchange(m_outgoing, {});
+    if (const int lost = m_accounts.commitHeld()) {
+        log("could not store " + std::to_string(lost) + " hands");
+    }
+    auto outgoing = std::exchange(m_outgoing, {});
+    // Room for as many again, so that a pass's packets are not copied each time the list grows.
+    m_outgoing.reserve(outgoing.size());
+    return outgoing;
 }
 
 std::vector<ConnId> Engine::takeClosed() {

@@ -46,7 +46,11 @@ public:
     // Tells every player the server is going away and closes every connection.
     void shutdown(const std::string& notice);
 
+    // Stores the settlements the accounts hold first: a packet that tells of a hand leaves
+    // only once the hand is stored.
     std::vector<std::pair<ConnId, Packet>> takeOutgoing();
+    // A settled hand waits to be stored, and the packets with it.
+    bool settlementsHeld() const { return m_accounts.holdsSettlements(); }
     std::vector<ConnId> takeClosed();
 
     // A table of four bots that deals by itself.

@@ -109,18 +109,23 @@ void TcpFront::onDescriptor(int fd) {
 }
 
 // Each connection's answers go out before the next connection is read: a move waits for the
-// connections read before it, not for the answers to all of them.
+// connections read before it, not for the answers to all of them. Once a hand is settled, the
+// answers wait for the end of the pass instead, where all the hands settled in it are stored in
+// one commit.
 void TcpFront::onEvents(std::span<const SocketPoll::Event> events) {
     for (const SocketPoll::Event& event : events) {
         if (event.readable || event.broken) {
             readFrom(event.key);
-            deliver();
+            if (!m_engine.settlementsHeld()) {
+                deliver();
+            }
         }
         const auto peer = m_peers.find(event.key);
         if (event.writable && peer != m_peers.end()) {
             send(event.key, peer->second);
         }
     }
+    deliver();
     wakeAtNextDeadline();
 }
 
@@ -231,10 +236,10 @@ void TcpFront::send(ConnId id, Peer& peer) {
 // Hands the engine's packets to the kernel, one call per connection, then lets go of the
 // connections the engine closed.
 void TcpFront::deliver() {
-    auto outgoing = m_engine.takeOutgoing();
-    // Most often all of it is for the one player whose move was just read.
-    if (!std::ranges::is_sorted(outgoing, {}, &std::pair<ConnId, Packet>::first))
-        std::ranges::stable_sort(outgoing, {}, &std::pair<ConnId, Packet>::first);
+    const auto outgoing = m_engine.takeOutgoing();
+    // Each connection's packets join its queue in the order they were made; after a pass whose
+    // answers waited for a commit they are many and interleaved, too many to sort.
+    std::vector<ConnId> addressed;
     for (auto run = outgoing.begin(); run != outgoing.end();) {
         const ConnId id = run->first;
         const auto end = std::find_if(run, outgoing.end(),
@@ -245,9 +250,17 @@ void TcpFront::deliver() {
                 peer->second.unsent.append(reinterpret_cast<const char*>(run->second.data()),
                                            kPacketSize);
             }
-            send(id, peer->second);
+            addressed.push_back(id);
         }
         run = end;
+    }
+    std::sort(addressed.begin(), addressed.end());
+    addressed.erase(std::unique(addressed.begin(), addressed.end()), addressed.end());
+    for (const ConnId id : addressed) {
+        // An earlier send may have dropped it.
+        if (const auto peer = m_peers.find(id); peer != m_peers.end()) {
+            send(id, peer->second);
+        }
     }
     for (const ConnId id : m_engine.takeClosed()) {
         const auto peer = m_peers.find(id);

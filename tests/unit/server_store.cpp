@@ -183,5 +183,35 @@ TEST_F(StoreFile, TheLogStartsAgainWhileHandsGoOnBeingSettled) {
     EXPECT_NE(logStarts(), first);
 }
 
+// Held hands share one commit: another connection sees none of them before it and all of the
+// stored ones after; a failing hand among them is undone alone. A new account is stored, and
+// told of, at once, so the hands held before it are committed with it.
+TEST_F(StoreFile, HeldSettlementsAreStoredTogetherEachWhole) {
+    AccountStore store(path(), 1000);
+    AccountStore other(path(), 1000);
+    ASSERT_TRUE(store.login("ann", "pw"));
+    ASSERT_TRUE(store.login("ben", "pw"));
+    store.holdCommits();
+    const auto annSeen = [&other] { return other.find("ann")->coins; };
+    EXPECT_FALSE(store.holdsSettlements());
+    ASSERT_TRUE(store.settle({{"ann", -30, false}, {"ben", 30, true}}));
+    EXPECT_FALSE(store.settle({{"ann", -500, false}, {"nobody", 500, true}}));
+    const auto after = store.settle({{"ann", -20, false}, {"ben", 20, true}});
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->at(0).coins, AccountStore::kStartingCoins - 50);
+    EXPECT_TRUE(store.holdsSettlements());
+    EXPECT_EQ(annSeen(), AccountStore::kStartingCoins);
+    EXPECT_EQ(store.commitHeld(), 0);
+    EXPECT_FALSE(store.holdsSettlements());
+    EXPECT_EQ(annSeen(), AccountStore::kStartingCoins - 50);
+    EXPECT_EQ(other.find("ann")->losses, 2);
+
+    ASSERT_TRUE(store.settle({{"ann", -10, false}, {"ben", 10, true}}));
+    ASSERT_TRUE(store.login("cy", "pw"));
+    EXPECT_FALSE(store.holdsSettlements());
+    EXPECT_EQ(annSeen(), AccountStore::kStartingCoins - 60);
+    EXPECT_TRUE(other.find("cy"));
+}
+
 } // namespace
 } // namespace quillon::server
