@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstddef>
 
 namespace quillon {
@@ -119,21 +120,23 @@ bool CanFollowWith(const PositionRecord& hand, CardCode selected, CardCode led, 
 
 std::vector<CardCode> FollowingCards(std::span<const CardCode> hand, CardCode led,
                                      const HandRules& rules) {
+    // Both copies of a card answer alike, so the answering cards are kept by suit and rank.
+    const auto key = [](CardCode card) {
+        return static_cast<std::size_t>(RankOf(card)) << 4 | SuitOf(card);
+    };
     const Candidates candidates(hand, led, rules);
-    std::vector<CardCode> answering;
+    std::bitset<std::size_t{1} << 12> answering;
     bool anyCandidate = false;
     for (std::size_t slot = 0; slot < hand.size(); ++slot) {
         if (!candidates.Includes(slot))
             continue;
         anyCandidate = true;
         if (hand[slot] != 0)
-            answering.push_back(hand[slot]);
+            answering.set(key(hand[slot]));
     }
     std::vector<CardCode> following;
     for (const CardCode card : hand) {
-        const bool answers = std::any_of(answering.begin(), answering.end(),
-                                         [card](CardCode code) { return IsSameCard(code, card); });
-        if (!anyCandidate || answers)
+        if (!anyCandidate || answering.test(key(card)))
             following.push_back(card);
     }
     return following;
