@@ -138,8 +138,9 @@ bool Database::createTables() {
                               "delta BIGINT NOT NULL,"
                               "won INTEGER NOT NULL)")
                    .arg(handKey)) &&
-           run(QStringLiteral(
-               "CREATE INDEX IF NOT EXISTS hand_results_by_name ON hand_results(name)"));
+           // An index of the results by name cost every hand a write at a random place, and
+           // nothing the server does reads the results by name; a file from before loses it.
+           run(QStringLiteral("DROP INDEX IF EXISTS hand_results_by_name"));
 }
 
 bool Database::run(const QString& statement) {
