@@ -6,7 +6,7 @@
     at once, with the server's CPU per turn the player takes; the players poll for packets, and
     at 100 tables they also run sleeping between packets, as a program waiting for input does;
   - the floor under that: the CPU per turn of a server that only answers each packet with one
-    write, on the same loopback;
+    write, on the same loopback, with 1, 100 and 1,000 connections;
   - at 250 busy tables, each with a protocol player and three bots, the time from a card the
     player plays to the next packet the server sends it, with the players answering at once and
     after 25 to 75 ms;
@@ -280,7 +280,9 @@ def main():
     # The same with the players' thread asleep whenever no packet waits: on loopback the server
     # then also pays for waking it.
     delay_under_load(binary, 100, 3 if quick else 10, sleeping=True)
-    loopback_floor(binary, 100, 3 if quick else 10)
+    # One connection is a ping-pong: the server sleeps and wakes for every packet.
+    for connections in (1, 100, 1000):
+        loopback_floor(binary, connections, 3 if quick else 10)
     # People take their time: the tables are busy without the server being flat out.
     delay_under_load(binary, 250, 5 if quick else 20, think_ms=50)
     for count in (1000, 10000):
