@@ -27,9 +27,9 @@ struct HandResult {
     bool won = false;
 };
 
-// Accounts, balances and every settled hand in a database. Every change is one transaction, so
-// a server killed at any moment keeps each hand whole or not at all. An empty path keeps them
-// in memory only.
+// Accounts, balances and every settled hand in a database. Every change is a transaction of
+// its own or, for held hands, a savepoint in one, so a server killed at any moment keeps each
+// hand whole or not at all. An empty path keeps them in memory only.
 class AccountStore {
 public:
     static constexpr std::int64_t kStartingCoins = 10000;
